@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/base/text.h"
+
+namespace oru {
+
+/// Whether the path names a regular file that can be read.
+bool IsFileRead(const CString& path);
+
+/// The application's folder, without a closing separator: that of the running program, unless the
+/// host has named another.
+CString GetAppPathFolder();
+
+/// Names the application's folder; an empty text goes back to that of the running program.
+void setAppPathFolder(CString folder);
+
+}  // namespace oru
