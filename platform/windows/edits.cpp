@@ -1,0 +1,104 @@
+#include "platform/windows/edits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/base/cp932.h"
+#include "platform/windows/dialog.h"
+
+namespace oru {
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<double> parseEnteredNumber(std::string_view text) {
+    text = withoutBlanks(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
+    return value;
+}
+
+CString fixedPointText(double value, int decimals) {
+    CString text = format(format("%%.%df", std::max(decimals, 0)), value);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == text.npos) text.erase(0, 1);
+    return text;
+}
+
+void CEdit::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    refresh();
+}
+
+bool CEdit::fits(std::string_view candidate) const {
+    const auto limit = static_cast<std::size_t>(description().byteLimit);
+    return limit == 0 || cp932Length(candidate) <= limit;
+}
+
+void CEdit::userTyped(CString typed) {
+    setText(std::move(typed));
+    raise(onChange);
+}
+
+void CQ_Edit::setValue(double value) {
+    value_ = std::isfinite(value) ? value : kEmpty;
+    touched_ = false;
+    complaint_.clear();
+    setText(value_ == kEmpty ? CString() : fixedPointText(value_, decimals_));
+}
+
+void CQ_Edit::setDecimals(int decimals) {
+    decimals_ = decimals;
+    if (!touched_) setValue(value_);
+}
+
+void CQ_Edit::userTyped(CString typed) {
+    touched_ = true;
+    complaint_.clear();
+    setText(std::move(typed));
+}
+
+bool CQ_Edit::commit() {
+    if (!touched_) return true;
+
+    double entered = kEmpty;
+    if (!withoutBlanks(text()).empty()) {
+        auto number = parseEnteredNumber(text());
+        if (number) number = parseEnteredNumber(fixedPointText(*number, decimals_));
+        if (!number || *number < minimum_ || *number > maximum_) {
+            complaint_ = describeRange() + "数値を入力してください。";
+            refresh();
+            return false;
+        }
+        entered = *number;
+    }
+    setValue(entered);
+    raise(onEdited);
+    return true;
+}
+
+CString CQ_Edit::describeRange() const {
+    CString range;
+    if (minimum_ > kEmpty) range += format("%.10g 以上 ", minimum_);
+    if (maximum_ < -kEmpty) range += format("%.10g 以下 ", maximum_);
+    if (!range.empty()) range.replace(range.size() - 1, 1, "の");
+    return range;
+}
+
+void UpDown::userStepped(int step) {
+    if (!dialog()) return;
+    auto& edit = dialog()->item<CEdit>(description().buddyId);
+    if (!edit.isEnabled()) return;
+    const double next = std::trunc(parseEnteredNumber(edit.text()).value_or(0)) + step;
+    edit.userTyped(fixedPointText(std::clamp(next, description().minimum, description().maximum), 0));
+}
+
+}  // namespace oru

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/windows/control.h"
+
+namespace oru {
+
+/// The finite number that the whole text spells, with '.' as its point in every locale.
+std::optional<double> parseEnteredNumber(std::string_view text);
+
+/// The value with that many decimals, and no sign on a zero.
+CString fixedPointText(double value, int decimals);
+
+/// One line of text.
+class CEdit : public Control {
+public:
+    using Control::Control;
+
+    Event<> onChange;  ///< after every keystroke that changes the text
+    Event<> onLeave;   ///< when it loses the focus
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    /// Whether a text keeps to the template's maxBytes(). Only one set from code can fail to.
+    bool fits(std::string_view candidate) const;
+
+    // For the window system.
+    void userTyped(CString typed);
+    void userLeft() { raise(onLeave); }
+
+private:
+    bool readOnly_ = description().isReadOnly;
+};
+
+/// A number. A value set from code is kept exactly, whatever the decimals and the range; what the user
+/// types is rounded to the decimals, and refused unless it is empty or a number within the range.
+/// While an entry stands refused, the dialog can only be cancelled.
+class CQ_Edit : public Control {
+public:
+    /// The value of an empty edit: the input model's undefined value.
+    static constexpr double kEmpty = -9e32;
+
+    using Control::Control;
+
+    Event<> onEdited;  ///< when the user's entry has been committed
+
+    double value() const { return value_; }
+    void setValue(double value);
+
+    void setDecimals(int decimals);
+    void setMinimum(double minimum) { minimum_ = minimum; }
+    void setMaximum(double maximum) { maximum_ = maximum; }
+
+    bool commit() override;
+    void revert() override { setValue(value_); }
+
+    // For the window system.
+    void userTyped(CString typed);
+    /// What to tell the user about a refused entry; empty while there is none.
+    const CString& complaint() const { return complaint_; }
+
+private:
+    CString describeRange() const;
+
+    double value_ = kEmpty;
+    int decimals_ = description().decimalCount;
+    double minimum_ = description().minimum;
+    double maximum_ = description().maximum;
+    bool touched_ = false;
+    CString complaint_;
+};
+
+/// Two arrows that step the whole number in a CEdit, while that is enabled.
+class UpDown : public Control {
+public:
+    using Control::Control;
+
+    // For the window system.
+    void userStepped(int step);
+};
+
+}  // namespace oru
