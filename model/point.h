@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 
 #include "model/numbers.h"
 #include "platform/graphics/device_geometry.h"
@@ -20,7 +21,11 @@ public:
 
     constexpr CDPoint() = default;
     constexpr CDPoint(double xValue, double yValue) : x(xValue), y(yValue) {}
-    constexpr CDPoint& operator=(const CPoint& point) { return *this = CDPoint(point.x, point.y); }
+    /// Takes a device point; a template, so that `point = {x, y}` has one meaning.
+    template <std::same_as<CPoint> DevicePoint>
+    constexpr CDPoint& operator=(const DevicePoint& point) {
+        return *this = CDPoint(point.x, point.y);
+    }
 
     constexpr int GetFlag() const { return flag; }
     constexpr void SetFlag(int value) { flag = value; }
