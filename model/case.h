@@ -153,7 +153,7 @@ public:
     bool IsValidSimple() const { return GetActive(ShapeKind::Topograph) >= 0; }
     /// What, if anything, the case lacks for a calculation.
     CaseCheck CheckValidDataSetting(const CConditionList* list) const;
-    /// Whether `earlier` may be this case before a cut or a fill: by their grounds, which face one way.
+    /// Whether `earlier` may be this case before a cut or a fill, judged by their grounds.
     bool IsCaseRelationShip(const CCase* earlier, const CConditionList* list, Earthwork work) const;
 
     void Copy(const CCase& other) { *this = other; }
