@@ -279,6 +279,7 @@ private:
     };
 
     double segmentArea() const { return arc_ ? arc_->segmentArea : 0; }
+    double layerArea(int i) const;
     double unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) const;
     double layerWeight(const Weighing& weighing, int i) const;
     CDPoint centroid(const Weighing& weighing, int from) const;
@@ -287,7 +288,7 @@ private:
 
     bool hasWater() const { return isvalids(water_.leftY) && isvalids(water_.rightY); }
     void takeWater(std::span<const DEVY> waterRecords);
-    void partLayer(int i, double left, double right);
+    void partLayer(int i, const DEVY& line);
     void partLayerAt(double level);
     double waterDepth(bool cappedAtGround) const;
     double poreHead(const CCase& analysisCase) const;

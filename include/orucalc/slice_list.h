@@ -92,13 +92,16 @@ enum class MassHeight { Mean = 0, Largest = 1 };
 /// A sliding mass cut into vertical slices, left to right, with the sums of the last evaluation.
 /// It borrows the case and the shapes that it was cut from. Forces are per unit length of slope.
 class CSliceList {
+    static constexpr double kDefaultSpacing = 5.0;
+    static constexpr double kDefaultMinimumWidth = 0.001;
+
 public:
     /// Spacing of the regular boundaries along an arc (m); none are inserted unless it is positive.
-    static inline double m_regDist = 5.0;
+    static inline double m_regDist = kDefaultSpacing;
     /// 1 switches the regular boundaries on.
     static inline int m_bEnRegDist = 1;
     /// Two boundaries closer than this are one (m).
-    static inline double m_regMinimumDist = 0.001;
+    static inline double m_regMinimumDist = kDefaultMinimumWidth;
     /// Restores these three settings, which every list shares.
     static void SetDefault();
 
@@ -150,7 +153,10 @@ public:
     void EraseCantCrossLine() { cantCrossLine_ = nullptr; }
     const CShape* cantCrossLine() const { return cantCrossLine_; }
     /// Deletes the slices.
-    void DeleteAll() { slices_.clear(); }
+    void DeleteAll() {
+        slices_.clear();
+        crackBlock_ = {};
+    }
     /// Drops the records outside the arc's circle, and the slices that are then left without a layer.
     void DelDevlineOutwordArc(const CArc* arc);
     /// Checks the case's data and cuts it, and answers what, if anything, keeps it from being computed.
@@ -349,6 +355,8 @@ private:
 
         bool exists() const { return line.GetSize() > 0; }
         bool hasWater() const { return isvalids(waterPoint.y); }
+        CDPoint top() const { return exists() ? line.GetAt(0) : CDPoint(); }
+        CDPoint bottom() const { return exists() ? line.GetAt(1) : CDPoint(); }
     };
 
     /// The shapes that a cut is made from.
@@ -363,18 +371,18 @@ private:
 
     CSliceList& operator=(CSliceList&&) = default;
 
-    static std::optional<Sources> sourcesOf(const CConditionList* conditions, const CCase& analysisCase,
+    static std::optional<Sources> sourcesOf(const CConditionList* conditions, const CCase* analysisCase,
                                             const CShapeArray* strata, const CSpWaterLevel* water,
                                             const CSpSlideFace* slipFace);
     void takeSurface(const Sources& sources, bool fit);
     void findDirection();
-    bool cutSlice(CSlice& slice, const Sources& sources, std::vector<DEVY>& scratch) const;
+    void cutStrips(const Sources& sources);
+    bool fillSlice(CSlice& slice, const Sources& sources, std::vector<DEVY>& records) const;
     void addWater(CSlice& slice, std::span<const DEVY> waterRecords) const;
     void findStrengthsAndLoads();
 
     void addVerticalCrack();
     std::pair<double, double> levelSpan(const CConditionList& conditions) const;
-    double findCrackWater(const CSpWaterLevel& water);
     void joinCrackToSurface();
     CrackBlock blockAlongInclinedCrack();
     CrackBlock blockAtVerticalCrack(double x);

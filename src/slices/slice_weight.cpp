@@ -1,0 +1,133 @@
+// What a slice weighs, and where that weight acts.
+
+#include <algorithm>
+
+#include "model/case.h"
+#include "model/stratum.h"
+#include "model/units.h"
+#include "orucalc/slice.h"
+#include "slices/levels.h"
+
+namespace oru {
+namespace {
+
+constexpr double kNoWeight = 1e-8;
+
+}  // namespace
+
+CSlice::Weighing::Weighing(const CCase& analysisCase) : water(CCase::GetGanmaW()) {
+    if (analysisCase.formula.type == FormulaType::Impounded) {
+        if (analysisCase.IsTansuiFilldam()) floodLevel = analysisCase.impounding.level;
+        if (analysisCase.IsTansuiStandardWater()) buoyancyLevel = analysisCase.impounding.level;
+    } else if (analysisCase.formula.is(ShinJanbuVariant::Single)) {
+        collapseBelt = true;
+        collapseWet = analysisCase.collapseWall.wetUnitWeight;
+        collapseSaturated = analysisCase.collapseWall.saturatedUnitWeight;
+    }
+}
+
+double CSlice::GetGanma(const CCase* analysisCase, int i, UnitWeightKind kind) const {
+    return unitWeight(Weighing(*analysisCase), i, kind);
+}
+
+double CSlice::unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) const {
+    if (i == GetTisoCount()) --i;  // the segment is of the lowest layer's soil
+    if (!hasIndex(records_, i)) return 0;
+
+    const DEVY& top = records_[i];
+    if (top.hang) return top.mid() < weighing.floodLevel ? weighing.water : 0;
+    if (!top.shape) return top.mid() > water_.mid() ? 0 : weighing.water;
+
+    if (kind == UnitWeightKind::ByWaterLevel)
+        kind = IsMoist(i) ? UnitWeightKind::Wet : UnitWeightKind::Saturated;
+    if (kind != UnitWeightKind::Wet && kind != UnitWeightKind::Saturated) return 0;
+    const bool wet = kind == UnitWeightKind::Wet;
+    if (weighing.collapseBelt && i < SearchCrackDevy())
+        return wet ? weighing.collapseWet : weighing.collapseSaturated;
+
+    const CSpStratum* stratum = SearchDevyStratum(i);
+    if (!stratum) return 0;
+    const double soil = wet ? stratum->prop().wetUnitWeight : stratum->prop().saturatedUnitWeight;
+    return reaches(weighing.buoyancyLevel, top.mid()) ? soil - weighing.water : soil;
+}
+
+double CSlice::layerWeight(const Weighing& weighing, int i) const {
+    const double area = layerArea(i);
+    if (area == 0) return 0;
+    const double gamma = unitWeight(weighing, i, UnitWeightKind::ByWaterLevel);
+    return isvalids(gamma) ? round(area * gamma, Quantity::Weight) : kUndefined;
+}
+
+double CSlice::GetWeight(const CCase* analysisCase, int i) const {
+    return i < 0 ? statics(*analysisCase).weight : layerWeight(Weighing(*analysisCase), i);
+}
+
+double CSlice::GetWwater() const {
+    double weight = 0;
+    for (int i = 0; i < GetDEVYsize(); ++i) {
+        if (!IsMoist(i)) weight += round(CCase::GetGanmaW() * layerArea(i), Quantity::Weight);
+    }
+    return weight;
+}
+
+CDPoint CSlice::centroid(const Weighing& weighing, int from) const {
+    const ScopedRounding exact(false);
+    // Moments are taken about a corner of the slice, so that survey coordinates cost no digits.
+    const CDPoint corner(left_, GetLeftBottomY());
+    CDPoint moment(0, 0);
+    double total = 0;
+    for (int i = std::max(from, 0); i < GetDEVYsize(); ++i) {
+        const double weight = layerWeight(weighing, i);
+        if (weight == 0 || !isvalids(weight)) continue;
+        moment = moment + (Juushin(i) - corner) * weight;
+        total += weight;
+    }
+    if (std::abs(total) < kNoWeight) return {left_, (corner.y + GetLeftTopY()) / 2};
+    return corner + moment / total;
+}
+
+CDPoint CSlice::TotalJuushin(const CCase* analysisCase, int from) const {
+    return from == 0 ? statics(*analysisCase).centroid : centroid(Weighing(*analysisCase), from);
+}
+
+CDPoint CSlice::TotalJuushinBtm(const CCase* analysisCase, int from) const {
+    const double x = TotalJuushin(analysisCase, from).x;
+    return {x, arc_ ? arc_->arc.lowerY(x) : GetBottomY(x)};
+}
+
+const SliceStatics& CSlice::statics(const CCase& analysisCase) const {
+    const Weighing weighing(analysisCase);
+    const bool rounded = CUnitFilter::IsEnableRoundValue();
+    if (!statics_ || statics_->weighing != weighing) {
+        statics_ = CachedStatics{weighing, rounded, {}};
+        locateCentroid(weighing, statics_->values);
+        measure(weighing, statics_->values);
+    } else if (statics_->rounded != rounded) {
+        statics_->rounded = rounded;
+        measure(weighing, statics_->values);
+    }
+    return statics_->values;
+}
+
+// The tangent under the centroid makes Σ W sin α the exact moment over R, at any slice width.
+void CSlice::locateCentroid(const Weighing& weighing, SliceStatics& values) const {
+    values.centroid = centroid(weighing, 0);
+    values.angle = GetBottomAngle(values.centroid.x);
+    values.sinAngle = std::sin(values.angle);
+    values.cosAngle = std::cos(values.angle);
+}
+
+void CSlice::measure(const Weighing& weighing, SliceStatics& values) const {
+    values.width = GetWidth();
+    values.length = GetLength();
+    values.area = GetArea(kAllLayers);
+
+    double total = 0;
+    for (int i = 0; i < GetDEVYsize() && isvalids(total); ++i) {
+        const double weight = layerWeight(weighing, i);
+        total = isvalids(weight) ? total + weight : kUndefined;
+    }
+    values.weight = round(total, Quantity::Weight);
+}
+
+}  // namespace oru
