@@ -1,0 +1,142 @@
+#include "search/engine/trial_evaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/slide_face.h"
+#include "model/units.h"
+#include "orucalc/slice_list.h"
+#include "orucalc/slice_options.h"
+#include "orucalc/trial_circle.h"
+#include "platform/base/scoped.h"
+#include "search/trial_countermeasure.h"
+
+namespace oru {
+namespace {
+
+/// The yield seismic coefficient is that at which the safety factor falls to this.
+constexpr double kYieldFactor = 1;
+
+/// Taking the magnitude turns an undefined factor into 9e32, which is never the smallest.
+void record(LoadingResult& result, double fs, double pr, double driving, double resisting) {
+    result.fs = round(std::abs(fs), Quantity::SafetyFactor);
+    result.pr = round(pr, Quantity::RestrainingForce);
+    result.t = round(driving, Quantity::DrivingForce);
+    result.s = round(resisting, Quantity::ResistingForce);
+}
+
+void recordNoCountermeasure(CRepMeshPoint& trial) {
+    trial.normal.ancFs = trial.normal.fs;
+    trial.seismic.ancFs = trial.seismic.fs;
+    trial.normal.sums = {};
+}
+
+void markNotComputed(LoadingResult& result) {
+    result.fs = result.pr = result.t = result.s = result.ancFs = kUndefined;
+    result.sums.addedResistance = result.sums.drivingChange = kUndefined;
+}
+
+}  // namespace
+
+TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job) {
+    driver_.SetDataPtr(&job.analysisCase, &job.conditions);
+    driver_.CreateCalc(&job.analysisCase);
+}
+
+std::unique_ptr<CRepMeshPoint> TrialEvaluator::evaluate(const CSlideDrawObj& surface) {
+    CCase& analysisCase = job_.analysisCase;
+    const std::unique_ptr<CSpSlideFace> face = surface.TransSpSlide();
+    analysisCase.SetRepSlideFace(face.get());
+    const ScopeExit forgetFace([&] { analysisCase.SetRepSlideFace(nullptr); });
+
+    CSliceList slices;
+    slices.correctsSlipSurface = false;
+    if (job_.impoundingRun) slices.SetTansui(&analysisCase.impounding.levelList);
+    cut(slices);
+    if (!accepts(slices, surface)) return nullptr;
+
+    auto trial = std::make_unique<CRepMeshPoint>();
+    if (job_.arcCase.backAnalysis.on) {
+        backAnalyse(slices, trial->back);
+    } else {
+        analyse(slices, *face, *trial);
+    }
+    return trial;
+}
+
+void TrialEvaluator::cut(CSliceList& slices) const {
+    const CSpWaterLevel* water = nullptr;
+    if (const COptionForSlice* options = job_.options) {
+        slices.SetCantCrossLine(&options->cantCrossLine);
+        slices.SetUniqueShape(&options->uniqueShapes);
+        if (options->usesWaterLevel) water = &options->waterLevel;
+    }
+    slices.SetSliceArray(&job_.conditions, &job_.analysisCase, nullptr, water);
+}
+
+bool TrialEvaluator::accepts(const CSliceList& slices, const CSlideDrawObj& surface) const {
+    if (slices.cantCrossLine() && surface.IsCross(*slices.cantCrossLine())) return false;
+    return slices.GetSize() > 0 && job_.list.CheckNotStratum2(&slices, &job_.arcCase);
+}
+
+void TrialEvaluator::backAnalyse(CSliceList& slices, BackAnalysisResult& result) {
+    CCase& analysisCase = job_.analysisCase;
+    analysisCase.backCohesion = analysisCase.backFrictionAngle = kUndefined;
+    driver_.KeisanReverse(&slices, &result.c0, &result.tanPhi0, job_.key().backAnalysisFs);
+    if (isvalids(result.tanPhi0)) result.phi0 = toDegrees(std::atan(result.tanPhi0));
+
+    const bool seismic = analysisCase.GetQuake() == LoadingMode::Seismic;
+    result.knownResistance = seismic ? slices.GetTotalSe() : slices.GetTotalS();
+    result.driving = seismic ? slices.GetTotalTTe() : slices.GetTotalT();
+    result.unknownLength = slices.unknownSums.length;
+    result.unknownNormal = slices.unknownSums.effectiveNormal;
+}
+
+void TrialEvaluator::analyse(CSliceList& slices, CSpSlideFace& face, CRepMeshPoint& trial) {
+    const CRepeateKey& key = job_.key();
+    if (job_.impoundingRun && hasSeismic(key.GetQuake())) trial.seismicCorrection = storeSeismicCorrection();
+
+    double fs = kUndefined;
+    double fsSeismic = kUndefined;
+    double pr = kUndefined;
+    double prSeismic = kUndefined;
+    driver_.KeisanFsPr(&fs, &fsSeismic, &pr, &prSeismic, key.conditions.plannedFs,
+                       key.conditions.plannedFsSeismic, &slices);
+    record(trial.normal, fs, pr, slices.GetTotalT(), slices.GetTotalS());
+    record(trial.seismic, fsSeismic, prSeismic, slices.GetTotalTTe(), slices.GetTotalSe());
+    trial.ky = driver_.KeisanKhReverse(&slices, kYieldFactor, false);
+    trial.kyResidual = driver_.KeisanKhReverse(&slices, kYieldFactor, true);
+
+    if (job_.anchors && !applyCountermeasure(*job_.anchors, face, trial, key.GetQuake()))
+        recordNoCountermeasure(trial);
+    if (!hasSeismic(key.GetQuake())) markNotComputed(trial.seismic);
+}
+
+/// The factor of the current slip surface by the impounding form's base method, at the reference kh.
+double TrialEvaluator::factorWithoutImpounding() const {
+    CCase& analysisCase = job_.analysisCase;
+    const ScopedValue kh(analysisCase.kh, analysisCase.impounding.referenceKh);
+    analysisCase.SetSikiSelect(analysisCase.GetTansuiBaseSiki());
+    const ScopeExit impoundAgain([&] { analysisCase.SetSikiSelect(FormulaType::Impounded); });
+
+    CSliceList slices;
+    cut(slices);
+    CCalcDriver driver;
+    driver.SetDataPtr(&analysisCase, &job_.conditions);
+    driver.CreateCalc(&analysisCase);
+    return driver.KeisanFs(&slices);
+}
+
+/// Gives the case the seismic correction factor R / Fs0, at least 1, and answers it.
+double TrialEvaluator::storeSeismicCorrection() const {
+    const double reference = factorWithoutImpounding();
+    Impounding& impounding = job_.analysisCase.impounding;
+    impounding.seismicCorrection = kUndefined;
+    if (isvalids(reference) && std::abs(reference) > kDenominatorTolerance) {
+        impounding.seismicCorrection =
+            std::max(1.0, round(impounding.referenceValue / reference, Quantity::SeismicCorrection));
+    }
+    return impounding.seismicCorrection;
+}
+
+}  // namespace oru
