@@ -4,6 +4,7 @@
 #include "model/view.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/export_writer.h"
+#include "platform/graphics/gradient.h"
 
 namespace oru {
 namespace {
@@ -163,7 +164,12 @@ void CPolygon::paint(CDC& dc, const ViewInf& view, COLORREF colour, DrawStyle st
 
 void CPolygon::Draw(CDC* dc, ViewInf* view, DrawStyle style) const {
     if (!dc || !view) return;
-    paint(*dc, *view, paintColour_, style);
+    const bool isShaded =
+        paintColour_ == 0 && GetSize() == 3 && std::ranges::any_of(points(), &CDPoint::flag);
+    if (!isShaded) return paint(*dc, *view, paintColour_, style);
+    const auto corner = [&](int i) { return view->LPtoDP(GetAt(i)); };
+    const auto colour = [&](int i) { return static_cast<COLORREF>(GetAt(i).flag); };
+    fillGradientTriangle(*dc, {corner(0), corner(1), corner(2)}, {colour(0), colour(1), colour(2)});
 }
 
 void CSpStratum::Draw(CDC* dc, ViewInf* view, DrawStyle style) const {

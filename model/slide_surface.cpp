@@ -15,7 +15,7 @@ void CSlideDrawObj::Reverse() {
     CShape::Reverse();
     segments_.resize(edgeCount());
     std::ranges::reverse(segments_);
-    for (Segment& segment : segments_) segment.clockwise = !segment.clockwise;
+    for (Segment& segment : segments_) segment.clockwise = segment.circle.radius > 0 && !segment.clockwise;
 }
 
 void CSlideDrawObj::Offset(double dx, double dy) {

@@ -1,0 +1,51 @@
+#include "platform/graphics/gradient.h"
+
+#include <cmath>
+
+namespace oru {
+namespace {
+
+// The triangle is painted as small ones of one colour each, about this many device units across.
+constexpr int kPatchSize = 4;
+constexpr int kMostPatchesAcross = 24;
+
+// The value at the fractions u and v of the way from the first corner to the second and the third.
+int blend(double first, double second, double third, double u, double v) {
+    return static_cast<int>(std::lround(first + (second - first) * u + (third - first) * v));
+}
+
+int patchesAcross(const std::array<CPoint, 3>& corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    return std::clamp(std::max(right - left, bottom - top) / kPatchSize, 1, kMostPatchesAcross);
+}
+
+}  // namespace
+
+void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners,
+                          const std::array<COLORREF, 3>& colours) {
+    const int n = patchesAcross(corners);
+    const auto pointAt = [&](double i, double j) {
+        return CPoint{blend(corners[0].x, corners[1].x, corners[2].x, i / n, j / n),
+                      blend(corners[0].y, corners[1].y, corners[2].y, i / n, j / n)};
+    };
+    // The patch with its right angle at (i, j), whose other corners are `side` away.
+    const auto paint = [&](int i, int j, int side) {
+        const auto component = [&](int (*of)(COLORREF)) {
+            return blend(of(colours[0]), of(colours[1]), of(colours[2]), (i + side / 3.0) / n,
+                         (j + side / 3.0) / n);
+        };
+        const COLORREF colour = RGB(component(redOf), component(greenOf), component(blueOf));
+        const ScopedPen pen(dc, Pen::solid(colour));
+        const ScopedBrush brush(dc, Brush::solid(colour));
+        dc.Polygon(std::array{pointAt(i, j), pointAt(i + side, j), pointAt(i, j + side)});
+    };
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; i + j < n; ++j) {
+            paint(i, j, 1);
+            if (i + j + 1 < n) paint(i + 1, j + 1, -1);
+        }
+    }
+}
+
+}  // namespace oru
