@@ -1,0 +1,88 @@
+#include "orucalc/centre_grid.h"
+
+#include "model/shape.h"
+#include "model/view.h"
+#include "support/archives.h"
+#include "support/recorders.h"
+
+namespace oru {
+namespace {
+
+CCenterMesh gridOf(GridAxis x, GridAxis y) {
+    CCenterMesh grid;
+    grid.x = x;
+    grid.y = y;
+    grid.reset_flag();
+    return grid;
+}
+
+TEST(CentreGrid, CountsItsNodes) {
+    const struct {
+        GridAxis axis;
+        int columns;
+        double last;
+    } cases[] = {{{0, 10, 1}, 11, 10},
+                 {{0, 10.5, 1}, 12, 10.5},
+                 {{0, 10.0005, 1}, 11, 10},
+                 {{5, 5, 0}, 1, 5},
+                 {{0, 0.3, 0.1}, 4, 0.3}};
+    for (const auto& c : cases) {
+        const CCenterMesh grid = gridOf(c.axis, {});
+        EXPECT_EQ(grid.columns(), c.columns) << c.axis.end;
+        EXPECT_EQ(grid.IndexToPosition(c.columns - 1, 0).x, c.last);
+    }
+}
+
+TEST(CentreGrid, AnUnusablePitchKeepsTheOldNodes) {
+    for (const double pitch : {0.0, -1.0, 1e-300}) {
+        CCenterMesh grid = gridOf({0, 10, 1}, {0, 1, 1});
+        grid.x.pitch = pitch;
+        grid.reset_flag();
+        EXPECT_EQ(grid.IsSettingNormal(), CCenterMesh::kBadPitch);
+        EXPECT_EQ(grid.columns(), 11);
+    }
+}
+
+TEST(CentreGrid, AnAreaRestrictsTheNodesAndTheDrawnCells) {
+    CCenterMesh grid = gridOf({0, 3, 1}, {0, 2, 1});
+    const CShape area{{0.5, -1}, {9, -1}, {9, 1.5}, {0.5, 1.5}};
+    grid.set_flag_by_poly(&area);
+    const CShape line{{0, 0}, {1, 1}};
+    grid.set_flag_by_poly(&line);
+    EXPECT_TRUE(grid.GetFlag(3, 1));
+    EXPECT_FALSE(grid.GetFlag(0, 1) || grid.GetFlag(1, 2));
+    EXPECT_FALSE(grid.SetFlag(4, 0, false));
+    EXPECT_TRUE(grid.GetFlag(4, 0));
+
+    test::RecordingDC dc;
+    ViewInf view(&dc, {0, 4, 0, 4}, {400, 400});
+    grid.Draw(&dc, &view);
+    EXPECT_EQ(dc.rectangles.size(), 2U);
+
+    test::loadFrom(test::storedBytes(grid), grid);
+    EXPECT_TRUE(grid.GetFlag(0, 1));
+}
+
+TEST(CentreGrid, StoresItsAxesAndRefusesAnImpossibleSize) {
+    CCenterMesh grid = gridOf({1, 2, 0.5}, {3, 4, 0.25});
+    EXPECT_EQ(test::storedBytes(grid), test::bytesOf(1.0, 2.0, 0.5, 3.0, 4.0, 0.25));
+    EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1e9, 1.0, 0.0, 1e9, 1.0), grid), CArchiveException);
+    test::loadFrom(test::bytesOf(0.0, 1e4, 1.0, 0.0, 1e4, 1.0), grid);
+    EXPECT_EQ(grid.IsSettingNormal(), CCenterMesh::kBadPitch);
+}
+
+TEST(CentreGrid, ExportsItsOutlineAndLinesUntilAFailure) {
+    const CCenterMesh grid = gridOf({0, 2.5, 1}, {0, 1, 1});
+    test::RecordingDxf dxf;
+    EXPECT_TRUE(grid.DXFSave(&dxf, nullptr));
+    ASSERT_EQ(dxf.entities.size(), 4U + 2 + 1);
+    EXPECT_EQ(dxf.entities[5].points, (std::vector<std::pair<double, double>>{{2, 0}, {2, 1}}));
+    EXPECT_EQ(dxf.entities[5].layer, ExportLayer::CentreGrid);
+
+    dxf.fails = true;
+    EXPECT_FALSE(grid.DXFSave(&dxf, nullptr));
+    EXPECT_EQ(dxf.entities.size(), 8U);
+}
+
+}  // namespace
+}  // namespace oru
