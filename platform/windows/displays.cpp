@@ -2,8 +2,8 @@
 
 namespace oru {
 
-CString CQ_Label::shownText() const {
-    return replaceAll(replaceAll(text(), "{^2}", "²"), "{^3}", "³");
+CString withSuperscripts(const CString& text) {
+    return replaceAll(replaceAll(text, "{^2}", "²"), "{^3}", "³");
 }
 
 void CProgressCtrl::setTotal(int total) {

@@ -6,12 +6,13 @@
 
 namespace oru {
 
-/// A caption; "\n" breaks it, and "{^2}" and "{^3}" are superscripts.
+/// The text with "{^2}" and "{^3}" as superscripts, as labels and column headings show it.
+CString withSuperscripts(const CString& text);
+
+/// A caption; "\n" breaks it.
 class CQ_Label : public Control {
 public:
     using Control::Control;
-
-    CString shownText() const;
 };
 
 /// A border with a caption. Disabling it greys the caption only; hiding it hides its contents too.
