@@ -113,8 +113,13 @@ const SliceStatics& CSlice::statics(const CCase& analysisCase) const {
 void CSlice::locateCentroid(const Weighing& weighing, SliceStatics& values) const {
     values.centroid = centroid(weighing, 0);
     values.angle = GetBottomAngle(values.centroid.x);
-    values.sinAngle = std::sin(values.angle);
-    values.cosAngle = std::cos(values.angle);
+    if (const CArc* arc = baseArc(); arc && arc->radius > 0) {
+        values.sinAngle = (values.centroid.x - arc->centre.x) / arc->radius;
+        values.cosAngle = arc->circle().halfHeight(values.centroid.x) / arc->radius;
+    } else {
+        values.sinAngle = std::sin(values.angle);
+        values.cosAngle = std::cos(values.angle);
+    }
 }
 
 void CSlice::measure(const Weighing& weighing, SliceStatics& values) const {
