@@ -25,6 +25,7 @@ struct CArbitST {
     CString name;
     ArbitraryForces forces;  ///< those that are switched off stay 0; an undefined one counts as 0
     int slice = -1;          ///< index of the slice that it acts on; -1 for none
+    int mergedSlice = -1;    ///< the same, with the slices of a crack block counted as one
     bool normalOn = false;   ///< the load's four switches, kept for reports
     bool seismicOn = false;
     bool resistingOn = false;

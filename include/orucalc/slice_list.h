@@ -84,6 +84,10 @@ struct CrackBlock {
 
     bool exists() const { return first >= 0; }
     bool contains(int slice) const { return exists() && first <= slice && slice <= last; }
+    /// The index that a slice has when the block counts as one slice.
+    int mergedIndex(int slice) const {
+        return slice <= first ? slice : slice <= last ? first : slice - (last - first);
+    }
 };
 
 /// Which height of a sliding mass is meant.

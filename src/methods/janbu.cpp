@@ -44,15 +44,6 @@ SliceRange CCalcJanbu::realSlices(int merged) const {
             merged >= block().first ? merged + hidden : merged};
 }
 
-int CCalcJanbu::GetMaxSliceIdx() const {
-    return list().GetSize() - 1 - (block().last - block().first);
-}
-
-int CCalcJanbu::FixRuIndex(int index) const {
-    const int hidden = block().last - block().first;
-    return CCalcBishop::FixRuIndex(index <= block().first ? index : std::max(block().first, index - hidden));
-}
-
 int CCalcJanbu::neighbour() const {
     return list().IsRightUpper() ? block().first - 1 : block().last + 1;
 }

@@ -20,8 +20,8 @@ protected:
     Terms termsOf(const SliceView& s, const BaseStrength& strength) const override;
     bool CalcCore2(bool seismic, double factor, double trialTanPhi) override;
 
-    int GetMaxSliceIdx() const override;
-    int FixRuIndex(int index) const override;
+    int GetMaxSliceIdx() const override { return block().mergedIndex(list().GetSize() - 1); }
+    int FixRuIndex(int index) const override { return CCalcBishop::FixRuIndex(block().mergedIndex(index)); }
     SliceRange realSlices(int merged) const override;
 
     /// Sets T and T′.

@@ -93,7 +93,9 @@ void CSliceList::placeArbitraryForces(const CConditionList& conditions, const CC
     for (const CSpOverLoad* load : analysisCase.activeLoads(&conditions)) {
         if (!load->IsArbit()) continue;
         const int slice = load->onEndSlice ? headSlice : GetSliceIndexPosX(load->startX, kPositionTolerance);
-        forces.Add(arbitraryForceOn(slice, *load));
+        CArbitST force = arbitraryForceOn(slice, *load);
+        force.mergedSlice = crackBlock_.mergedIndex(slice);
+        forces.Add(std::move(force));
     }
 }
 
