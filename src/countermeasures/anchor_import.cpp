@@ -1,4 +1,4 @@
-// The import of an anchor arrangement from XML; docs/countermeasures.md describes the file.
+// The import of an anchor arrangement from XML.
 
 #include <algorithm>
 #include <array>

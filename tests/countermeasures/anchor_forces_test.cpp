@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "anchor_design.h"
+
+namespace oru::test {
+namespace {
+
+constexpr double kFactorTolerance = 0.002;
+using enum AnchorEffect;
+using enum AnchorFormula;
+
+// Each part is a tenth of the wedge's S = T.
+TEST(AnchorForces, EveryFormulaCodeOnTheWedgeAndItsMirrorImage) {
+    const struct {
+        AnchorFormula formula;
+        AnchorEffect effect;
+        double factor;
+    } cases[] = {{ReduceDriving, Restraining, 1 / 0.9}, {ReduceDriving, Tightening, 1.1},
+                 {ReduceDriving, Both, 1.1 / 0.9},      {AddResisting, Restraining, 1.1},
+                 {AddResisting, Tightening, 1.1},       {AddResisting, Both, 1.2}};
+    for (const bool mirrored : {false, true}) {
+        for (const auto& expected : cases) {
+            AnchorDesign design(mirrored ? wedge().mirrored() : wedge());
+            design.data.m_formulaType = expected.formula;
+            design.data.m_yokusiType = expected.effect;
+            EXPECT_NEAR(design.withTwoAnchors().factor(), expected.factor, kFactorTolerance) << mirrored;
+        }
+    }
+}
+
+TEST(AnchorForces, RecordsTheGeometryAndThePartsOfEachAnchor) {
+    AnchorDesign design;
+    design.withTwoAnchors().factor();
+
+    const CAnchor& upper = design.calculated(0);  // 7 − s/2 = (7 + s cos 30°) tan 30° at s = 2.9585
+    EXPECT_NEAR(upper.m_crossPt.x, 9.562, 0.001);
+    EXPECT_NEAR(upper.m_crossPt.y, 5.521, 0.001);
+    EXPECT_NEAR(upper.m_forcePerWidth, 36.605, 1e-9);
+    EXPECT_NEAR(upper.m_result.m_restrain, 18.303, 0.002);
+    EXPECT_NEAR(upper.m_result.m_tighten, 18.303, 0.002);
+    EXPECT_NEAR(design.data.Get_BetaAngle(1), 60, 0.001);
+    EXPECT_NEAR(design.data.Get_ThetaAngle(1), 30, 0.001);
+    EXPECT_NEAR(design.calculated(1).m_sumTd, 73.21, 1e-9);
+    EXPECT_EQ(design.calculated(1).m_countInPlace, 2);
+    EXPECT_NEAR(design.point.normal.sums.addedResistance, 73.21, 0.005);
+    EXPECT_FALSE(design.arranged(1).m_crossPt.IsValidPoint()) << "results must not reach the arrangement";
+}
+
+// On a plane every method is statically determinate, so they all agree.
+TEST(AnchorForces, BishopAndJanbuGiveTheRigidWedgesFactor) {
+    for (const FormulaType method : {FormulaType::Bishop, FormulaType::Janbu}) {
+        for (const bool mirrored : {false, true}) {
+            AnchorDesign design(mirrored ? wedge().method(method).mirrored() : wedge().method(method));
+            design.data.m_formulaType = ReduceDriving;
+            EXPECT_NEAR(design.withTwoAnchors().factor(), 1.1 / 0.9, kFactorTolerance);
+            EXPECT_EQ(design.data.m_pCurPoint, nullptr);
+        }
+    }
+}
+
+TEST(AnchorForces, OneByOne) {
+    for (const bool mirrored : {false, true}) {
+        AnchorDesign design(mirrored ? wedge().mirrored() : wedge(), ANC_FLOW_ORDER);
+        design.withTwoAnchors();
+        EXPECT_NEAR(design.factor(0), 1.0, kFactorTolerance);
+        EXPECT_NEAR(design.factor(1), 1.1, kFactorTolerance);
+        EXPECT_NEAR(design.factor(2), 1.2, kFactorTolerance);
+        EXPECT_NEAR(design.factor(5), 1.2, kFactorTolerance);
+    }
+}
+
+// Duncan & Wright (2005), figure 6.34, in feet and pounds.
+TEST(AnchorForces, PublishedTiebackSlope) {
+    for (const FormulaType method : {FormulaType::Fellenius, FormulaType::Bishop}) {
+        TestSection slope({{0, 10}, {15, 10}, {25, 30}, {57, 30}}, {98, 350, 0});
+        AnchorDesign design(slope.circle({17.169, 34.48}, 24.465).method(method));
+        design.data.m_kakudoType = SlipAngleMode::PerAnchor;
+        design.data.m_yokusiType = Restraining;
+        CAnchor tieback = wedgeAnchor({20, 20});
+        tieback.m_angle = 0;
+        tieback.m_inputFree = 25;
+        tieback.m_ancInputTd = 9000;
+        tieback.m_ancSpacing = 1;
+        place(design.data, tieback);
+        EXPECT_NEAR(design.factor(), 1.32, 0.0132);
+    }
+}
+
+TEST(AnchorForces, SlipAngleModesOnABentSurface) {
+    // Level anchors cross at (3.464, 2), where the dip is 30°, and at (9, 7), where it is 45°.
+    const CDPoint bend(2 / (1 - std::tan(toRadians(30))), 2 / (1 - std::tan(toRadians(30))) - 2);
+    for (const AnchorOrder order : {AnchorOrder::TopDown, AnchorOrder::BottomUp, AnchorOrder::AsBuilt}) {
+        AnchorDesign design(wedge().polyline({{0, 0}, bend, {12, 10}}));
+        for (const double height : {2, 7}) {
+            CAnchor anchor = wedgeAnchor({height, height});
+            anchor.m_angle = 0;
+            place(design.data, anchor);
+        }
+        design.data.m_orderFlag = order;
+        design.data.m_slopeAngle = 25;
+        const auto dip = [&](SlipAngleMode mode) {
+            design.data.m_kakudoType = mode;
+            design.factor();
+            return design.data.Get_ThetaAngle(1);
+        };
+        EXPECT_NEAR(dip(SlipAngleMode::DrawingAverage), 42.088, 0.001);  // atan(5 / 5.5359)
+        EXPECT_NEAR(dip(SlipAngleMode::SimpleAverage), 37.5, 0.001);
+        EXPECT_EQ(dip(SlipAngleMode::Specified), 25);
+        EXPECT_NEAR(dip(SlipAngleMode::PerAnchor), order == AnchorOrder::TopDown ? 30 : 45, 0.001);
+    }
+}
+
+TEST(AnchorForces, OnlyAnAnchorBondedBeyondTheSlipHolds) {
+    const struct {
+        double free, bond;  // of the upper anchor, which meets the slip after 2.96
+        CrossState state;
+        int counted;
+        double factor;
+    } cases[] = {{3, 1, CrossState::InFreeLength, 2, 1.2},
+                 {2.9, 1, CrossState::InBond, 2, 1.1},
+                 {1.9, 1, CrossState::None, 1, 1.1}};
+    for (const auto& expected : cases) {
+        AnchorDesign design;
+        CAnchor& upper = design.withTwoAnchors().arranged(1);
+        upper.m_inputFree = expected.free;
+        upper.m_ancBondLength = expected.bond;
+        upper.build(true);
+        EXPECT_NEAR(design.factor(), expected.factor, kFactorTolerance);
+        EXPECT_EQ(design.calculated(0).m_crossState, expected.state);
+        EXPECT_EQ(design.calculated(1).m_countInPlace, expected.counted);
+    }
+}
+
+TEST(AnchorForces, UnusedExcludedAndSkewedAnchors) {
+    AnchorDesign design;
+    design.withTwoAnchors().arranged(1).m_bAlphaH = true;
+    design.arranged(1).m_alphaH = 60;
+    EXPECT_NEAR(design.factor(), 1.15, kFactorTolerance);
+
+    CUIntArray excluded{0, 2};  // in area order: the lower anchor, and none
+    design.data.SetExceptAnchor(&excluded);
+    EXPECT_NEAR(design.factor(), 1.05, kFactorTolerance);
+
+    design.arranged(1).m_bUse = false;
+    EXPECT_NEAR(design.factor(), 1.0, kFactorTolerance);
+    EXPECT_EQ(design.calculated(1).m_sumTd, 0);
+}
+
+TEST(AnchorForces, AMissingInputThatTheEffectNeedsLeavesTheFactorUndefined) {
+    for (const FormulaType method : {FormulaType::Fellenius, FormulaType::Bishop, FormulaType::Janbu}) {
+        for (const auto input : {&CAnchor::m_tanPhi, &CAnchor::m_ancInputTd, &CAnchor::m_ancSpacing}) {
+            AnchorDesign design(wedge().method(method));
+            design.withTwoAnchors().arranged(0).*input = kUndefined;
+            EXPECT_EQ(design.factor(), kUndefined);
+
+            design.data.m_formulaType = ReduceDriving;
+            design.data.m_yokusiType = Restraining;
+            EXPECT_EQ(isvalids(design.factor()), input == &CAnchor::m_tanPhi);
+        }
+    }
+}
+
+TEST(AnchorForces, NothingLeftDrivingGivesTheHugeFactor) {
+    AnchorDesign design;
+    design.data.m_formulaType = ReduceDriving;
+    design.withTwoAnchors().arranged(0).m_ancInputTd = 2000;
+    EXPECT_EQ(design.factor(), kHuge);
+}
+
+TEST(AnchorForces, FrictionFromTheSlipSurface) {
+    AnchorDesign design(wedge().strengthSet(0, 45).polyline({{0, 0}, {17.3205, 10}}, StrengthType::CaseSet));
+    design.data.m_bTanFaiCross = true;
+    design.withTwoAnchors().factor();
+    EXPECT_EQ(design.calculated(0).m_tanPhiUsed, 1);
+
+    design.section.polyline({{0, 0}, {17.3205, 10}});
+    design.factor();
+    EXPECT_EQ(design.calculated(0).m_tanPhiUsed, 0.57735);
+}
+
+TEST(AnchorForces, ACrownCrackIsTheSurfaceThatAnAnchorCrosses) {
+    AnchorDesign design(wedge().method(FormulaType::Janbu).crownCrack(12, 90));
+    CAnchor anchor = wedgeAnchor({9, 9});
+    anchor.m_angle = 0;
+    place(design.data, anchor);
+    design.factor();
+    EXPECT_EQ(design.calculated(0).m_crossPt, CDPoint(12, 9));  // the slip itself lies beyond its reach
+}
+
+}  // namespace
+}  // namespace oru::test
