@@ -153,8 +153,8 @@ public:
                     std::optional<LoadingMode> loading = {});
     /// Adds the anchor forces to the point's resisting and driving sums.
     void KeisanVer6Fellenius(int last, CRepMeshPoint* point);
-    /// Iterates again with the anchors attached: with the given driver and list, which stays bound to
-    /// this object, or on the case's own slip surface when the driver is null.
+    /// Iterates again with the anchors attached. A given driver stays bound to this object; without a
+    /// driver or without a list, the case's own slip surface is sliced.
     void KeisanVer6JanbuBishop(int last, CRepMeshPoint* point, CCalcDriver* driver, CSliceList* list);
     /// Adds the geotextile forces to the point's resisting sums, by default in the case's loading mode.
     void KeisanVer8Geotextile(int last, CRepMeshPoint* point, std::optional<LoadingMode> loading = {});
