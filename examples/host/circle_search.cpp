@@ -1,0 +1,119 @@
+#include "examples/host/circle_search.h"
+
+#include <chrono>
+
+#include "examples/host/failure.h"
+#include "model/topograph.h"
+
+namespace oru::host {
+namespace {
+
+/// The contours run from the smallest safety factor upwards, in so many bands of this width to a colour.
+constexpr double kContourInterval = 0.02;
+constexpr int kBandsPerColour = 4;
+
+}  // namespace
+
+CircleSearch::CircleSearch(Section& section) : Analysis(section) {
+    settings_.SetTopographPtr(section.ground().GetPolyArray());
+    settings_.SetActiveCase(&section.analysisCase);
+    settings_.SetActiveArcCase(&arcCase_);
+    addSetting(*section.search);
+    takeConditionsFromCase();
+}
+
+void CircleSearch::addSetting(const SearchGrid& grid) {
+    auto setting = std::make_unique<CArcSetRadius>();
+    setting->centres.x = grid.x;
+    setting->centres.y = grid.y;
+    setting->centres.reset_flag();
+    setting->range = {grid.radius.start, grid.radius.end, grid.radius.pitch};
+    settings_.GetRepeatArray(SettingType::Search)->push_back(setting.release());
+
+    arcCase_.Init(&settings_);
+    arcCase_.SetActive(SettingType::Search, 0, true);
+}
+
+void CircleSearch::takeConditionsFromCase() {
+    const CCase& analysisCase = section_.analysisCase;
+    CRepeateKey& key = arcCase_.resultKey;
+    key.conditions = {.formula = analysisCase.formula.type,
+                      .loading = analysisCase.loadingMode,
+                      .kh = analysisCase.kh,
+                      .plannedFs = analysisCase.plannedFs,
+                      .plannedFsSeismic = analysisCase.plannedFsSeismic,
+                      .impounded = analysisCase.impounding.levelSet,
+                      .impoundingLevel = analysisCase.impounding.level};
+    key.display.seismic = hasSeismic(analysisCase.loadingMode);
+    key.display.fsInterval = kContourInterval;
+}
+
+void CircleSearch::run(Report& report) {
+    CArcSetRadius& setting = *settings_.GetActiveArcset(&arcCase_);
+    setting.SetDataPtr(&section_.analysisCase, &section_.conditions, &arcCase_, &settings_);
+
+    const auto start = std::chrono::steady_clock::now();
+    if (!setting.CalcRepeate(nullptr, nullptr, false, nullptr, nullptr))
+        throw Failure("search: unusable grid");
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    const int circles = arcCase_.SerialResult(&arcCase_.resultList);
+    if (circles == 0) throw Failure("search: no circle cuts a mass that lies within the strata");
+
+    const bool seismic = hasSeismic(section_.analysisCase.GetQuake());
+    const CRepMeshPoint& circle = governingCircle(false);
+    report.add("fs", circle.GetFs(false));
+    if (seismic) report.add("fs_seismic", governingCircle(true).GetFs(true));
+    report.add("required_force", circle.GetPr(false));
+    report.add("centre", {circle.centre.x, circle.centre.y});
+    report.add("radius", circle.radius);
+    report.add("circles", circles);
+    report.add("seconds", elapsed.count());
+    show(governingCircle(seismic));
+}
+
+CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
+    CRepMeshPoint* worst = nullptr;
+    for (CRepMeshPoint* circle : arcCase_.resultList) {
+        const double fs = circle->GetFs(seismic);
+        if (fs > 0 && fs < (worst ? worst->GetFs(seismic) : kImplausibleValue)) worst = circle;
+    }
+    if (!worst) throw Failure("case.method: gives no safety factor on any circle of the search");
+    return *worst;
+}
+
+void CircleSearch::show(CRepMeshPoint& circle) {
+    CRepeateKey& key = arcCase_.resultKey;
+    double level = cutDownToStep(circle.GetFs(key.showsSeismic()), kContourInterval);
+    for (double& gradationLevel : key.display.fsGradation.levels) {
+        gradationLevel = std::exchange(level, level + kBandsPerColour * kContourInterval);
+    }
+
+    CRepMesh& grid = *arcCase_.GetResultMesh();
+    grid.CreateContour(&key);
+    grid.highlighted = &circle;
+    circle.shown = true;
+}
+
+Extent CircleSearch::extent() const {
+    Extent shown = Analysis::extent();
+    const SearchGrid& grid = *section_.search;
+    include(shown, {grid.x.start, grid.y.start});
+    include(shown, {grid.x.end, grid.y.end});
+    return shown;
+}
+
+void CircleSearch::draw(CDC& dc, ViewInf& view) {
+    Analysis::draw(dc, view);
+    // A value takes about this many device units; on a closer grid they would run into each other.
+    constexpr double kValueWidth = 28;
+    arcCase_.resultKey.display.showValues = section_.search->x.pitch * view.scale() >= kValueWidth;
+    settings_.Draw(&dc, &view, &arcCase_, &section_.analysisCase, &section_.conditions, true);
+}
+
+bool CircleSearch::exportTo(CDxfSave& writer, ViewInf& view) {
+    return Analysis::exportTo(writer, view) &&
+           settings_.GetActiveArcset(&arcCase_)->DXFSave(&writer, &view) && arcCase_.DXFSave(&writer, &view);
+}
+
+}  // namespace oru::host

@@ -1,0 +1,83 @@
+#include "examples/host/analysis.h"
+#include "examples/host/failure.h"
+#include "model/slide_face.h"
+#include "orucalc/calc_driver.h"
+#include "orucalc/slice_list.h"
+
+namespace oru::host {
+namespace {
+
+/// Up to this many slices, there is room for the values of each.
+constexpr int kFewSlices = 16;
+
+const char* inWords(CaseCheck check) {
+    switch (check) {
+        case CaseCheck::NoUnitWeight: return "slip: part of the sliding mass has no unit weight";
+        case CaseCheck::NoStrength: return "slip: part of the surface lies in no stratum";
+        case CaseCheck::NoSlipFace:
+        case CaseCheck::CannotSlice: return "slip: the surface cuts no mass from the ground";
+        case CaseCheck::InvalidLoad: return "load: cannot be placed on the slices";
+        default: return "case: incomplete";
+    }
+}
+
+class GivenSurface : public Analysis {
+public:
+    using Analysis::Analysis;
+
+    void run(Report& report) override {
+        CCase& analysisCase = section_.analysisCase;
+        const CaseCheck check = slices_.CheckFsCalculatable(&section_.conditions, &analysisCase);
+        if (check != CaseCheck::Ok) throw Failure(inWords(check));
+
+        CCalcDriver driver;
+        driver.SetDataPtr(&analysisCase, &section_.conditions);
+        driver.CreateCalc(nullptr);
+        if (analysisCase.IsTakuchiSiki()) takeMomentsAboutCentre(driver);
+        if (!driver.CheckCaseParams()) throw Failure("case.method: needs data that this section lacks");
+        slices_.SetSliceArray(&section_.conditions, &analysisCase);
+
+        double fs = 0, fsSeismic = 0, force = 0, forceSeismic = 0;
+        driver.KeisanFsPr(&fs, &fsSeismic, &force, &forceSeismic, analysisCase.plannedFs,
+                          analysisCase.plannedFsSeismic, &slices_);
+        report.add("fs", fs);
+        if (hasSeismic(analysisCase.GetQuake())) report.add("fs_seismic", fsSeismic);
+        report.add("required_force", force);
+        report.add("slices", slices_.GetSize());
+    }
+
+    Extent extent() const override {
+        Extent shown = Analysis::extent();
+        if (const auto arc = slices_.slipSurface() ? slices_.slipSurface()->GetFirstArc() : std::nullopt) {
+            include(shown, arc->centre);
+        }
+        return shown;
+    }
+
+    void draw(CDC& dc, ViewInf& view) override {
+        Analysis::draw(dc, view);
+        const int values = slices_.GetSize() <= kFewSlices;
+        const SHOWINFO labels{
+            .slices = 1, .weight = values, .number = 1, .baseAngle = values, .baseLength = values};
+        slices_.Draw(&dc, &view, &labels);
+    }
+
+private:
+    void takeMomentsAboutCentre(CCalcDriver& driver) const {
+        double x = 0, y = 0, radius = 0;
+        if (!section_.analysisCase.slipFace(&section_.conditions)->GetOR(x, y, radius)) {
+            throw Failure("slip: methods 19 and 20 need a circle");
+        }
+        driver.setArcCentre(x, y);
+    }
+
+    CSliceList slices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Analysis> givenSurface(Section& section) {
+    return std::make_unique<GivenSurface>(section);
+}
+
+}  // namespace oru::host

@@ -1,0 +1,60 @@
+// An example host: runs the library on a section file. See examples/sections/README.md.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "examples/host/circle_search.h"
+#include "examples/host/drawings.h"
+
+namespace oru::host {
+namespace {
+
+struct Options {
+    CString section;
+    std::optional<int> method;
+    CString png;
+    CString dxf;
+};
+
+std::unique_ptr<Analysis> analysisOf(Section& section) {
+    if (section.search) return std::make_unique<CircleSearch>(section);
+    return givenSurface(section);
+}
+
+void run(const Options& options) {
+    Section section = readSection(options.section, options.method);
+    const auto analysis = analysisOf(section);
+
+    Report report;
+    report.add("method", section.method);
+    analysis->run(report);
+    if (!options.dxf.empty()) saveDxf(*analysis, options.dxf);
+    if (!options.png.empty()) savePng(*analysis, report, options.png);
+    std::fputs(report.text().c_str(), stdout);
+}
+
+}  // namespace
+}  // namespace oru::host
+
+int main(int argc, char** argv) {
+    oru::host::Options options;
+    try {
+        CLI::App app("Computes the stability of a slope with ORUcalc.");
+        app.add_option("section", options.section, "The section file (TOML)")->required();
+        app.add_option("--method", options.method, "Use this method in place of the file's")
+            ->check(CLI::Range(0, oru::host::kLastMethod));
+        app.add_option("--png", options.png, "Draw the section and the result into this file");
+        app.add_option("--dxf", options.dxf, "Export them into this file");
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+
+        oru::host::run(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", options.section.c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,180 @@
+#include "examples/host/section.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "examples/host/toml_table.h"
+#include "model/shapes.h"
+#include "model/units.h"
+#include "orucalc/calc_driver.h"
+#include "orucalc/slice_list.h"
+
+namespace oru::host {
+namespace {
+
+constexpr Limits kFrictionAngle{0, 89.999, "an angle of at least 0 and under 90 degrees"};
+constexpr double kMostSlices = 1e6;
+constexpr double kBytesPerCircle = 1536;
+constexpr COLORREF kSoilColours[] = {RGB(240, 228, 196), RGB(214, 222, 190), RGB(226, 204, 180),
+                                     RGB(204, 214, 222), RGB(232, 212, 208), RGB(218, 216, 204)};
+
+/// Adds a shape to the conditions and makes the case use it.
+template <class Shape>
+void use(Section& section, Shape shape) {
+    const ShapeKind layer = shape.WhatKind();
+    section.analysisCase.SetActive(layer,
+                                   section.conditions.addShape(std::make_unique<Shape>(std::move(shape))));
+}
+
+std::vector<CDPoint> readLine(const Table& table, std::string_view key) {
+    auto points = table.points(key, 2);
+    if (!std::ranges::is_sorted(points, {}, &CDPoint::x) || points.front().x == points.back().x) {
+        table.refuse(key, "must run from left to right");
+    }
+    return points;
+}
+
+void addStratum(const Table& table, Section& section) {
+    StratumPropArray& soils = section.conditions.stratumProps;
+    const int index = countOf(soils);
+    CStratumProp& soil = *soils.emplace_back(std::make_shared<CStratumProp>());
+    soil.name = table.text("name");
+    soil.colour = kSoilColours[index % countOf(kSoilColours)];
+    soil.wetUnitWeight = table.number("unit_weight", kPositive);
+    soil.saturatedUnitWeight = table.numberOr("saturated_unit_weight", soil.wetUnitWeight, kPositive);
+    soil.cohesion = table.number("c", kNotNegative);
+    soil.frictionAngle = table.number("phi", kFrictionAngle);
+
+    CSpStratum stratum(table.points("polygon", 3));
+    if (stratum.GetArea() == 0) table.refuse("polygon", "encloses no area");
+    stratum.id = index + 1;
+    stratum.setProp(soils.back(), index);
+    section.ground().addStratum(std::move(stratum));
+}
+
+void readGeometry(const Table& file, Section& section) {
+    use(section, CSpTopograph(readLine(file, "ground")));
+
+    const auto strata =
+        file.tables("stratum", {"name", "polygon", "unit_weight", "saturated_unit_weight", "c", "phi"});
+    if (strata.empty()) file.refuse("stratum", "missing");
+    for (const Table& stratum : strata) addStratum(stratum, section);
+
+    const CShapeArray& polygons = *section.ground().GetPolyArray();
+    section.conditions.extent = {.xmin = std::min(polygons.Left().x, section.ground().Left().x),
+                                 .xmax = std::max(polygons.Right().x, section.ground().Right().x),
+                                 .ymin = polygons.Bottom().y,
+                                 .ymax = section.ground().Top().y};
+
+    if (file.has("water")) use(section, CSpWaterLevel(readLine(file, "water")));
+    CCase::SetGanmaW(file.numberOr("water_unit_weight", 9.8, kPositive));
+
+    for (const Table& load : file.tables("load", {"from_x", "to_x", "intensity"})) {
+        use(section,
+            CSpOverLoad::distributed(load.number("from_x"), load.number("to_x"), load.number("intensity")));
+    }
+}
+
+/// The inverse of CCalcDriver::GetCalcTotalID. Of the three sub-codes, a formula type reads at most one.
+FormulaCodes codesOf(int method) {
+    for (int type = 0;; ++type) {
+        for (int sub = 0; sub <= static_cast<int>(ImpoundingSubType::RoadFillDam); ++sub) {
+            if (CCalcDriver::GetCalcTotalID(type, sub, sub, sub) != method) continue;
+            const auto formula = static_cast<FormulaType>(type);
+            if (formula == FormulaType::Impounded)
+                return FormulaCodes::of(static_cast<ImpoundingSubType>(sub));
+            if (formula == FormulaType::Janbu) return FormulaCodes::of(static_cast<JanbuVariant>(sub));
+            if (formula == FormulaType::ShinJanbu)
+                return FormulaCodes::of(static_cast<ShinJanbuVariant>(sub));
+            return FormulaCodes::of(formula);
+        }
+    }
+}
+
+void readCase(const Table& file, std::optional<int> method, Section& section) {
+    const Table table =
+        file.table("case", {"method", "kh", "planned_fs", "slice_width", "rounding", "impounded_level"});
+    CCase& analysisCase = section.analysisCase;
+
+    section.method = method.value_or(table.integer("method", 0, kLastMethod));
+    analysisCase.formula = codesOf(section.method);
+    analysisCase.loadingMode = table.has("kh") ? LoadingMode::Both : LoadingMode::Normal;
+    analysisCase.kh = table.numberOr("kh", 0, kNotNegative);
+    analysisCase.plannedFs = analysisCase.plannedFsSeismic = table.numberOr("planned_fs", 1.2, kPositive);
+
+    if (analysisCase.formula.type == FormulaType::Impounded) {
+        analysisCase.impounding.levelSet = true;
+        analysisCase.impounding.setLevel(table.numberOr("impounded_level", section.conditions.extent.ymin));
+    } else if (table.has("impounded_level")) {
+        table.refuse("impounded_level", "counts only in methods 1, 2 and 14 to 17");
+    }
+
+    CUnitFilter::EnableRoundValue(table.flagOr("rounding", true));
+    CSliceList::m_regDist = table.numberOr("slice_width", 5.0, kPositive);
+    if (section.conditions.GetWidth() / CSliceList::m_regDist > kMostSlices) {
+        table.refuse("slice_width", "gives too many slices");
+    }
+}
+
+CSpSlideFace readSlip(const Table& file) {
+    const Table slip = file.table("slip", {"circle", "points"});
+    if (slip.has("circle") == slip.has("points")) file.refuse("slip", "needs either a circle or points");
+    if (slip.has("circle")) {
+        const Table circle = slip.table("circle", {"x", "y", "r"});
+        return CSpSlideFace::lowerHalfCircle({circle.number("x"), circle.number("y")},
+                                             circle.number("r", kPositive));
+    }
+    CSpSlideFace face(slip.points("points", 2));
+    face.setStrengthTypes(StrengthType::Stratum);
+    return face;
+}
+
+GridAxis readAxis(const Table& search, std::string_view key) {
+    const auto values = search.numbers(key, 3);
+    const GridAxis axis{values[0], values[1], values[2]};
+    if (axis.end < axis.start || axis.pitch <= 0) {
+        search.refuse(key,
+                      "must be [start, end, pitch], with the end not before the start and a pitch above 0");
+    }
+    return axis;
+}
+
+SearchGrid readSearch(const Table& file) {
+    const Table search = file.table("search", {"x", "y", "radius"});
+    const SearchGrid grid{readAxis(search, "x"), readAxis(search, "y"), readAxis(search, "radius")};
+
+    const auto count = [](const GridAxis& axis) {
+        return std::ceil((axis.end - axis.start) / axis.pitch) + 1;
+    };
+    const double circles = count(grid.x) * count(grid.y) * count(grid.radius);
+    const auto memory = static_cast<double>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE));
+    if (circles * kBytesPerCircle > memory || count(grid.x) * count(grid.y) > CCenterMesh::kMaxNodes) {
+        file.refuse("search", format("%.3g circles are too many for this machine's memory", circles));
+    }
+    return grid;
+}
+
+}  // namespace
+
+Section readSection(const CString& path, std::optional<int> method) {
+    const Table file = Table::read(
+        path, {"title", "ground", "water", "water_unit_weight", "stratum", "load", "case", "slip", "search"});
+
+    Section section;
+    if (file.has("title")) section.title = file.text("title");
+    readGeometry(file, section);
+    readCase(file, method, section);
+
+    if (file.has("slip") == file.has("search"))
+        file.refuse("slip", "a section needs either [slip] or [search]");
+    if (file.has("slip")) {
+        use(section, readSlip(file));
+    } else {
+        section.search = readSearch(file);
+        section.analysisCase.searchesCircles = true;
+    }
+    return section;
+}
+
+}  // namespace oru::host
