@@ -1,5 +1,7 @@
 // The strength, or the seismic coefficient, at which a slip has a given safety factor.
 
+#include <algorithm>
+
 #include "methods/calc_base.h"
 
 namespace oru {
@@ -71,6 +73,13 @@ std::optional<CCalcBase::YieldTerms> CCalcBase::yieldTermsOf(const SliceView& s,
 }
 
 double CCalcBase::KeisanKhReverseEnko(double fs, StrengthKind strength) {
+    // A search asks for the residual coefficient of every circle, and most sections have no such strength.
+    const auto lacksResidual = [](const CSlice& slice) {
+        return slice.baseArc() && !isvalids(slice.residualPhi);
+    };
+    if (strength == StrengthKind::Residual && std::ranges::any_of(list().slices(), lacksResidual))
+        return kUndefined;
+
     if (!CalcCore(false, fs)) return kUndefined;
     const ArbitraryForces& arbitrary = list().arbitraryForces.sums();
     YieldTerms sum{arbitrary.resisting + fs * arbitrary.driving};

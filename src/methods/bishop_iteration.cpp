@@ -1,6 +1,8 @@
 // The iterations of the Bishop and Janbu families. They run unrounded; while rounding is on, one more
 // pass at the solution then leaves the rounded values from which the reported factor is formed.
 
+#include <utility>
+
 #include "methods/anchor_forces.h"
 #include "methods/bishop.h"
 

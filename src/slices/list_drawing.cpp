@@ -113,7 +113,7 @@ private:
     void labelNumber(const CSlice& slice, int i) {
         const CrackBlock& block = list_.crackBlock();
         if (block.contains(i) && i != block.first) return;
-        const int number = i > block.last ? i + block.first - block.last + 1 : i + 1;
+        const int number = block.mergedIndex(i) + 1;
         const ScopedTextAlign above(dc_, {TextAlign::Centre, TextAlign::Bottom});
         dc_.TextOut(view_.LPtoDP(slice.GetCenterX(), slice.records().front().mid()), format("%d", number));
     }

@@ -127,6 +127,23 @@ TEST_F(Driver, EvaluatesEachListAtItsPlannedFactor) {
     EXPECT_EQ(unused.GetSize(), 0);
 }
 
+TEST_F(Driver, ARoundedFactorCanBeRetracedFromThePrintedSliceValues) {
+    const ScopedRounding rounded(true);
+    for (const int method : {0, 5, 6}) {
+        Calculation calc(circle().water(waterTable()).seismic(0.13), method);
+        const double fs = calc.fs();
+        double resisting = 0, driving = 0;
+        for (const CSlice& slice : calc.list->slices()) {
+            resisting += RoundValue(slice.result.resistingSeismic, 3);
+            driving +=
+                RoundValue(slice.result.drivingSeismic, 3) + RoundValue(slice.result.inertiaDriving, 3);
+        }
+        EXPECT_NEAR(calc.list->GetTotalSe(), resisting, kExact);
+        EXPECT_NEAR(calc.list->GetTotalTTe(), driving, kExact);
+        EXPECT_EQ(fs, RoundValue(calc.list->janbuCorrection.f0 * resisting / driving, 3));
+    }
+}
+
 TEST_F(Driver, AFailedPassAtThePlannedFactorLeavesNoRequiredForce) {
     // Under the toe tan α is −1/2, so mα vanishes at F = tan 45° / 2.
     const ScopedRounding rounded(true);

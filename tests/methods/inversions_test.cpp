@@ -113,11 +113,11 @@ TEST_F(Inversions, TheYieldCoefficientPutBackGivesTheTarget) {
         section.soil().frictionAngle = 28;
         EXPECT_NEAR(fsOf(section.seismic(residual), method), 1.05, kIterated);
     };
-    const auto round = circle()
-                           .water(waterTable())
-                           .load(CSpOverLoad::distributed(41, 45, 20))
-                           .load(arbitraryForce(30, 40, 25));
-    for (const int method : {0, 3, 5, 6, 12}) expectYield(round.mirrored(), method);
+    const auto loaded = circle()
+                            .water(waterTable())
+                            .load(CSpOverLoad::distributed(41, 45, 20))
+                            .load(arbitraryForce(30, 40, 25));
+    for (const int method : {0, 3, 5, 6, 12}) expectYield(loaded.mirrored(), method);
     for (const int method : {4, 5, 6, 7, 9, 10, 18}) expectYield(busy(), method);
 
     EXPECT_EQ(Calculation(wedge(), 0).driver.KeisanKhReverse(nullptr, 1, false), kUndefined);
