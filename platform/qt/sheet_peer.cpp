@@ -223,7 +223,11 @@ bool SheetView::toggleCheck(const QModelIndex& index) {
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {
-    if (state() == EditingState) commitEditor();  // a key that the editor passed on: an arrow, say
+    if (state() == EditingState) {
+        // The editor passes on the keys that it has no use for, even a bare Shift.
+        if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) return;
+        commitEditor();
+    }
     if (!sheet()) return;
     if (const auto key = sheetKey(*event)) return sheet()->userPressedKey(*key);
     if (event->key() == Qt::Key_Space && toggleCheck(currentIndex())) return;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QWidget>
+
 #include "model/grid_cells.h"
 #include "platform/qt/windows.h"
 #include "platform/windows/desktop.h"
@@ -290,6 +292,18 @@ TEST_F(Windows, ACellIsCommittedBeforeItIsLeft) {
     EXPECT_THAT(dialog.log, ElementsAre("points", "points", "points", "stored"));
 }
 
+TEST_F(Windows, TypingOverACellReplacesItAndAnArrowMovesOn) {
+    SetText(dialog.points, 1, 1, 7);
+    user.focus(kPoints);
+    user.typeText("1");
+    user.press(Key::Shift);
+    SetBackColor(dialog.points, 2, 2, kRed);
+    user.typeText("2");
+    user.press(Key::Down);
+    EXPECT_EQ(dialog.points.cellText({1, 1}), "12.000");
+    EXPECT_EQ(dialog.points.activeCell(), (Cell{1, 2}));
+}
+
 TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
     putOnClipboard("1\t2\r\n3\tabc\t9\r\n5\t6\r\n");
     user.clickCell(kPoints, {1, 3});
@@ -366,6 +380,17 @@ TEST_F(DialogTest, AHandlerMayDeleteItsDialog) {
         EXPECT_EQ(runModal(*dialog, action), IDCANCEL);
         EXPECT_EQ(dialog, nullptr);
     }
+}
+
+TEST_F(DialogTest, AHostsWidgetMayGoBeforeItsControl) {
+    Canvas view;
+    auto window = std::make_unique<QWidget>();
+    qt::createWidget(view, window.get())->resize(80, 60);
+    const auto dc = view.clientDC();
+    EXPECT_EQ(view.clientRect().size(), (CSize{80, 60}));
+    window.reset();
+    dc->Line({0, 0}, {9, 9});
+    EXPECT_EQ(view.clientDC(), nullptr);
 }
 
 TEST_F(DialogTest, AMessageBoxAnswersItsButtonAndEscapeDeclines) {

@@ -42,6 +42,7 @@ QKeyCombination combinationOf(Key key) {
         case Key::Down: return Qt::Key_Down;
         case Key::Left: return Qt::Key_Left;
         case Key::Right: return Qt::Key_Right;
+        case Key::Shift: return Qt::Key_Shift;
         case Key::Cut: return Qt::CTRL | Qt::Key_X;
         case Key::Copy: return Qt::CTRL | Qt::Key_C;
         case Key::Paste: break;

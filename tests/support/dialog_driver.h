@@ -40,6 +40,7 @@ enum class Key {
     Down,
     Left,
     Right,
+    Shift,
     Cut,
     Copy,
     Paste
@@ -60,7 +61,8 @@ public:
     void type(int id, const CString& text);
     /// Types, then leaves the edit with Tab.
     void enter(int id, const CString& text);
-    void press(Key key);  ///< wherever the focus is
+    void press(Key key);                 ///< wherever the focus is
+    void typeText(const CString& text);  ///< likewise
     void focus(int id);
     void choose(int id, int index);  ///< from a drop-down list
     void clickCloseBox();
@@ -98,7 +100,6 @@ private:
     QWidget& widget(int id) const;
     QWidget& usable(int id);
     void activate();
-    void typeText(const CString& text);
 
     std::shared_ptr<Window> window_;
     int templateId_ = 0;
