@@ -12,10 +12,14 @@ namespace {
 // A stretch of the slip surface with one strength type and in one stratum.
 struct Stretch {
     StrengthType strength;
-    const CSpStratum* stratum;
+    const CSpStratum* stratum;  // null where the surface runs below the strata or through a gap in them
 };
 
-std::vector<Stretch> stretchesOf(const CSlideDrawObj& surface, const CShapeArray& strata) {
+// Strata drawn by hand may fall short of the ground by this much without leaving a gap (m).
+constexpr double kSkin = 0.01;
+
+std::vector<Stretch> stretchesOf(const CSlideDrawObj& surface, const CShape& ground,
+                                 const CShapeArray& strata) {
     std::vector<double> xs;
     for (const CDPoint& vertex : surface.points()) xs.push_back(vertex.x);
     for (const CShape* stratum : strata) {
@@ -28,9 +32,10 @@ std::vector<Stretch> stretchesOf(const CSlideDrawObj& surface, const CShapeArray
     for (int i = 1; i < countOf(xs); ++i) {
         if (xs[i] - xs[i - 1] < kPointTolerance) continue;
         const double x = (xs[i - 1] + xs[i]) / 2;
-        if (const CSpStratum* stratum = strata.findStratum({x, surface.GetY(x)})) {
+        const double y = surface.GetY(x);
+        const CSpStratum* stratum = strata.findStratum({x, y});
+        if (stratum || y < ground.GetY(x) - kSkin)
             stretches.push_back({surface.GetStrengthOfPosition(x), stratum});
-        }
     }
     return stretches;
 }
@@ -64,7 +69,8 @@ bool hasResidualStrength(const CStratumProp& soil, const CCase& analysisCase, co
 
 bool hasStrength(const Stretch& stretch, const CCase& analysisCase, const CConditionList& list) {
     using enum StrengthType;
-    const CStratumProp& soil = stretch.stratum->prop();
+    static const CStratumProp kNoSoil;
+    const CStratumProp& soil = stretch.stratum ? stretch.stratum->prop() : kNoSoil;
     const int id = analysisCase.GetCFID(&list);
     switch (stretch.strength) {
         case CaseSet: return areDefined(list.GetC(id), list.GetF(id));
@@ -93,7 +99,7 @@ bool needsImpoundingLevel(const CCase& analysisCase) {
 
 CaseCheck checkSoils(const CCase& analysisCase, const CConditionList& list, const CSlideDrawObj& surface) {
     const CShapeArray& strata = *analysisCase.strata(&list);
-    const std::vector<Stretch> stretches = stretchesOf(surface, strata);
+    const std::vector<Stretch> stretches = stretchesOf(surface, *analysisCase.ground(&list), strata);
     const bool wet = analysisCase.waterLevel(&list) || needsImpoundingLevel(analysisCase);
 
     for (const CShape* shape : strata) {

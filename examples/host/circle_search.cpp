@@ -32,6 +32,7 @@ void CircleSearch::addSetting(const SearchGrid& grid) {
 
     arcCase_.Init(&settings_);
     arcCase_.SetActive(SettingType::Search, 0, true);
+    arcCase_.SetCurRepsetID();
 }
 
 void CircleSearch::takeConditionsFromCase() {

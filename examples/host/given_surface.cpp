@@ -7,8 +7,8 @@
 namespace oru::host {
 namespace {
 
-/// Up to this many slices, there is room for the values of each.
-constexpr int kFewSlices = 16;
+/// The values of a slice take about this many device units.
+constexpr double kLabelWidth = 50;
 
 const char* inWords(CaseCheck check) {
     switch (check) {
@@ -56,7 +56,10 @@ public:
 
     void draw(CDC& dc, ViewInf& view) override {
         Analysis::draw(dc, view);
-        const int values = slices_.GetSize() <= kFewSlices;
+        const auto isNarrow = [&](const CSlice& slice) {
+            return slice.GetWidth() * view.scale() < kLabelWidth;
+        };
+        const int values = 3 * std::ranges::count_if(slices_.slices(), isNarrow) < slices_.GetSize();
         const SHOWINFO labels{
             .slices = 1, .weight = values, .number = 1, .baseAngle = values, .baseLength = values};
         slices_.Draw(&dc, &view, &labels);

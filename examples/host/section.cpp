@@ -103,11 +103,12 @@ void readCase(const Table& file, std::optional<int> method, Section& section) {
     analysisCase.kh = table.numberOr("kh", 0, kNotNegative);
     analysisCase.plannedFs = analysisCase.plannedFsSeismic = table.numberOr("planned_fs", 1.2, kPositive);
 
-    if (analysisCase.formula.type == FormulaType::Impounded) {
+    if (const FormulaType type = analysisCase.formula.type;
+        type == FormulaType::Impounded || type == FormulaType::Chebotarioff) {
         analysisCase.impounding.levelSet = true;
         analysisCase.impounding.setLevel(table.numberOr("impounded_level", section.conditions.extent.ymin));
     } else if (table.has("impounded_level")) {
-        table.refuse("impounded_level", "counts only in methods 1, 2 and 14 to 17");
+        table.refuse("impounded_level", "counts only in methods 1, 2, 11 and 14 to 17");
     }
 
     CUnitFilter::EnableRoundValue(table.flagOr("rounding", true));
@@ -128,6 +129,12 @@ CSpSlideFace readSlip(const Table& file) {
     CSpSlideFace face(slip.points("points", 2));
     face.setStrengthTypes(StrengthType::Stratum);
     return face;
+}
+
+/// The library slices the leftmost part below the ground, which may be a mere lens in front of the toe.
+CSpSlideFace mainPart(const CSpSlideFace& face, const CShape& ground) {
+    const auto parts = face.surface().partsBelow(ground, SlideFit::Given);
+    return parts.size() > 1 ? *std::ranges::max(parts, {}, &CSlideDrawObj::GetLength).TransSpSlide() : face;
 }
 
 GridAxis readAxis(const Table& search, std::string_view key) {
@@ -169,7 +176,7 @@ Section readSection(const CString& path, std::optional<int> method) {
     if (file.has("slip") == file.has("search"))
         file.refuse("slip", "a section needs either [slip] or [search]");
     if (file.has("slip")) {
-        use(section, readSlip(file));
+        use(section, mainPart(readSlip(file), section.ground()));
     } else {
         section.search = readSearch(file);
         section.analysisCase.searchesCircles = true;

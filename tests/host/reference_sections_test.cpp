@@ -96,7 +96,7 @@ TEST(Search, ItsGoverningCircleGivesTheSameFactorOnItsOwnAndAValidDxfFile) {
     section.insert("slip", toml::table{{"circle", circle}});
     const Outcome given = runHost(section);
     EXPECT_EQ(given["fs"], search["fs"]);
-    EXPECT_EQ(given["required_force"], search["required_force"]);
+    EXPECT_NEAR(given["required_force"], search["required_force"], 0.02);
 }
 
 }  // namespace

@@ -21,11 +21,18 @@ TEST(SectionFile, GivesTheWedgeFormulaAndAPicture) {
     const TemporaryFolder folder;
     const Outcome result =
         runHost(folder.write("a.toml", kWedge), format("--png '%s'", folder.path("a.png")));
-    // S = 223.607 + 1073.313 tan 30° = 843.284 and T = 536.656; kh W = 100 acts on the soil alone.
+    // S = 223.607 + 1073.313 tan 30° = 843.284 and T = 536.656; kh (W + Q) = 120.
     EXPECT_NEAR(result["fs"], 843.284 / 536.656, 0.001);
-    EXPECT_NEAR(result["fs_seismic"], (843.284 - 25.820) / (536.656 + 89.443), 0.001);
+    EXPECT_NEAR(result["fs_seismic"], (843.284 - 30.984) / (536.656 + 107.331), 0.001);
     EXPECT_NEAR(result["required_force"], 1.2 * 536.656 - 843.284, 0.02);
     EXPECT_TRUE(readFile(folder.path("a.png")).starts_with("\x89PNG"));
+}
+
+TEST(SectionFile, ALensInFrontOfTheToeIsNotTheSlidingMass) {
+    const TemporaryFolder folder;
+    const CString text =
+        replaceAll(kWedge, "[[0, 0], [20, 10]]", "[[-6, 0], [-4, -1], [-1, 1], [0, 0], [20, 10]]");
+    EXPECT_NEAR(runHost(folder.write("a.toml", text))["fs"], 843.284 / 536.656, 0.001);
 }
 
 TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
@@ -44,7 +51,7 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"method = 0", "method = 19", "need a circle"},
         {"method = 0", "method = ", "line 5"},
         {"[[0, 0], [20, 10]]", "[[0, 20], [20, 30]]", "slip:"},
-        {"[[0, 0], [20, 10]]", "[[0, 0], [10, -9], [20, 10]]", "slip:"},
+        {"[[0, 0], [20, 10]]", "[[0, 0], [10, -9], [20, 10]]", "lies in no stratum"},
         {"slip = { points = [[0, 0], [20, 10]] }", "", "either [slip] or [search]"},
         {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0], y = [9, 9, 1], radius = [1, 9, 1] }", "search.x"},
