@@ -105,11 +105,8 @@ void CArcSetRadius::NormalizeMesh() {
 }
 
 void CArcSetRadius::set_flag_by_poly() {
-    if (restrictsToArea) {
-        centres.set_flag_by_poly(&area);
-    } else {
-        centres.reset_flag();
-    }
+    centres.reset_flag();  // in any case: an area of under three vertices would leave the old counts
+    if (restrictsToArea) centres.set_flag_by_poly(&area);
 }
 
 void CArcSetRadius::RoundMesh(CDPoint* point) {
