@@ -42,6 +42,9 @@ public:
     virtual void draw(CDC& dc, ViewInf& view);
     /// False when the writer fails.
     virtual bool exportTo(CDxfSave& writer, ViewInf& view);
+    /// The room that a picture leaves under the drawing for a graph, in device units.
+    virtual int graphHeight() const { return 0; }
+    virtual void drawGraph(CDC&, const CRect& /*area*/) {}
 
 protected:
     /// Widens an extent to hold the point.
@@ -52,5 +55,7 @@ protected:
 
 /// The safety factors of the section's slip surface.
 std::unique_ptr<Analysis> givenSurface(Section& section);
+/// Those, and its safety factor at each hour of the section's storm.
+std::unique_ptr<Analysis> rainfall(Section& section);
 
 }  // namespace oru::host

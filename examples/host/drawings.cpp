@@ -5,6 +5,7 @@
 #include "examples/host/dxf_file.h"
 #include "examples/host/failure.h"
 #include "orucalc/calc_driver.h"
+#include "platform/base/file.h"
 #include "platform/qt/image.h"
 
 namespace oru::host {
@@ -26,17 +27,27 @@ void writeCaption(CDC& dc, const Section& section, const Report& report) {
                format("%s  %s", section.title, CCalcDriver::CalcNameFromCase(&section.analysisCase)));
 
     const ScopedFont results(dc, {.height = 14});
-    dc.TextOut({kLineHeight, 2 * kLineHeight}, replaceAll(report.text(), "\n", "    "));
+    int x = kLineHeight;
+    for (const CString& line : CFile(report.text()).lines()) {
+        const int width = dc.GetTextExtent(line).cx;
+        if (x + width > kWidth) continue;  // a long array
+        dc.TextOut({x, 2 * kLineHeight}, line);
+        x += width + 2 * dc.font().height;
+    }
 }
 
 }  // namespace
 
 void savePng(Analysis& analysis, const Report& report, const CString& path) {
     const Extent extent = analysis.extent();
-    qt::Image image(pictureSize(extent));
+    const CSize drawing = pictureSize(extent);
+    const CRect graph{kMargin.cx, drawing.cy - kMargin.cy / 2, kWidth - kMargin.cx,
+                      drawing.cy - kMargin.cy / 2 + analysis.graphHeight()};
+    qt::Image image({kWidth, drawing.cy + graph.Height()});
     image.paint([&](CDC& dc) {
-        ViewInf view(&dc, extent, pictureSize(extent), kMargin);
+        ViewInf view(&dc, extent, drawing, kMargin);
         analysis.draw(dc, view);
+        analysis.drawGraph(dc, graph);
         writeCaption(dc, analysis.section(), report);
     });
     if (!image.savePng(path)) throw Failure("cannot write " + path);

@@ -162,11 +162,21 @@ SearchGrid readSearch(const Table& file) {
     return grid;
 }
 
+void readRainfall(const Table& file, Section& section) {
+    if (section.search) file.refuse("rainfall", "needs a [slip]");
+    const CShape* water = section.analysisCase.waterLevel(&section.conditions);
+    const auto [left, right] = section.ground().GetShapeRange();
+    if (!water || water->Left().x > left || water->Right().x < right) {
+        file.refuse("water", "must reach both ends of the ground for [rainfall]");
+    }
+    section.storm = Storm::read(file);
+}
+
 }  // namespace
 
 Section readSection(const CString& path, std::optional<int> method) {
-    const Table file = Table::read(
-        path, {"title", "ground", "water", "water_unit_weight", "stratum", "load", "case", "slip", "search"});
+    const Table file = Table::read(path, {"title", "ground", "water", "water_unit_weight", "stratum", "load",
+                                          "case", "slip", "search", "rainfall"});
 
     Section section;
     if (file.has("title")) section.title = file.text("title");
@@ -181,6 +191,7 @@ Section readSection(const CString& path, std::optional<int> method) {
         section.search = readSearch(file);
         section.analysisCase.searchesCircles = true;
     }
+    if (file.has("rainfall")) readRainfall(file, section);
     return section;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "examples/host/storm.h"
 #include "model/condition_list.h"
 #include "orucalc/arc_set_radius.h"
 
@@ -23,6 +24,7 @@ struct Section {
     CConditionList conditions;
     CCase analysisCase;
     std::optional<SearchGrid> search;  ///< without one, the case has a slip face
+    std::optional<Storm> storm;
 
     CSpTopograph& ground() const { return *analysisCase.ground(&conditions); }
 };

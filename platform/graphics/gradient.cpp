@@ -10,8 +10,19 @@ constexpr int kPatchSize = 4;
 constexpr int kMostPatchesAcross = 24;
 
 // The value at the fractions u and v of the way from the first corner to the second and the third.
+double interpolate(double first, double second, double third, double u, double v) {
+    return first + (second - first) * u + (third - first) * v;
+}
+
 int blend(double first, double second, double third, double u, double v) {
-    return static_cast<int>(std::lround(first + (second - first) * u + (third - first) * v));
+    return static_cast<int>(std::lround(interpolate(first, second, third, u, v)));
+}
+
+COLORREF blend(const std::array<COLORREF, 3>& colours, double u, double v) {
+    const auto component = [&](int (*of)(COLORREF)) {
+        return blend(of(colours[0]), of(colours[1]), of(colours[2]), u, v);
+    };
+    return RGB(component(redOf), component(greenOf), component(blueOf));
 }
 
 int patchesAcross(const std::array<CPoint, 3>& corners) {
@@ -20,10 +31,8 @@ int patchesAcross(const std::array<CPoint, 3>& corners) {
     return std::clamp(std::max(right - left, bottom - top) / kPatchSize, 1, kMostPatchesAcross);
 }
 
-}  // namespace
-
-void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners,
-                          const std::array<COLORREF, 3>& colours) {
+template <class ColourAt>
+void paintPatches(CDC& dc, const std::array<CPoint, 3>& corners, ColourAt colourAt) {
     const int n = patchesAcross(corners);
     const auto pointAt = [&](double i, double j) {
         return CPoint{blend(corners[0].x, corners[1].x, corners[2].x, i / n, j / n),
@@ -31,11 +40,7 @@ void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners,
     };
     // The patch with its right angle at (i, j), whose other corners are `side` away.
     const auto paint = [&](int i, int j, int side) {
-        const auto component = [&](int (*of)(COLORREF)) {
-            return blend(of(colours[0]), of(colours[1]), of(colours[2]), (i + side / 3.0) / n,
-                         (j + side / 3.0) / n);
-        };
-        const COLORREF colour = RGB(component(redOf), component(greenOf), component(blueOf));
+        const COLORREF colour = colourAt((i + side / 3.0) / n, (j + side / 3.0) / n);
         const ScopedPen pen(dc, Pen::solid(colour));
         const ScopedBrush brush(dc, Brush::solid(colour));
         dc.Polygon(std::array{pointAt(i, j), pointAt(i + side, j), pointAt(i, j + side)});
@@ -46,6 +51,27 @@ void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners,
             if (i + j + 1 < n) paint(i + 1, j + 1, -1);
         }
     }
+}
+
+}  // namespace
+
+COLORREF ColourScale::colourOf(double value) const {
+    const double share = (value - min) / (max - min);
+    if (!std::isfinite(share)) return colours[1];
+    const double fromMiddle = std::clamp(2 * share - 1, -1.0, 1.0);
+    return blend({colours[1], colours[0], colours[2]}, std::max(-fromMiddle, 0.0), std::max(fromMiddle, 0.0));
+}
+
+void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners,
+                          const std::array<COLORREF, 3>& colours) {
+    paintPatches(dc, corners, [&](double u, double v) { return blend(colours, u, v); });
+}
+
+void fillGradientTriangle(CDC& dc, const std::array<CPoint, 3>& corners, const std::array<double, 3>& values,
+                          const ColourScale& scale) {
+    paintPatches(dc, corners, [&](double u, double v) {
+        return scale.colourOf(interpolate(values[0], values[1], values[2], u, v));
+    });
 }
 
 }  // namespace oru
