@@ -15,6 +15,11 @@ inline CString cohesionUnitCaption(bool si = CUnitFilter::IsEnableSIUnit()) {
     return si ? "(kN/m{^2})" : "(tf/m{^2})";
 }
 
+/// The same without the markup, for a message or a drawing.
+inline CString plainCohesionUnit() {
+    return replaceAll(cohesionUnitCaption(), "{^2}", "2");
+}
+
 inline CString unitWeightCaption(bool si = CUnitFilter::IsEnableSIUnit()) {
     return si ? "(kN/m{^3})" : "(tf/m{^3})";
 }
