@@ -52,6 +52,8 @@ void CSliceList::SetJanbu(const CSpWaterLevel* water) {
                                     isWall ? CrackKind::CollapseWall : CrackKind::Crown)) {
         return;
     }
+    // No slice fits along a steeper crack, which would lose its block and with it the water's force.
+    if (std::abs(top.x - bottom.x) < m_regMinimumDist) top.x = bottom.x;
     case_->crackZoneStart = std::min(top.x, bottom.x);
     case_->crackZoneEnd = std::max(top.x, bottom.x);
 
@@ -102,21 +104,21 @@ CrackBlock CSliceList::blockAlongInclinedCrack() {
     return block;
 }
 
-// The slice of no width at the crack, or else the slices of the mass that touch it.
+// A crown crack is the slice of no width, which one without depth lacks. A wall has the slices that touch it.
 CrackBlock CSliceList::blockAtVerticalCrack(double x) {
-    CrackBlock touching;
+    CrackBlock block;
     for (int i = 0; i < GetSize(); ++i) {
-        CSlice& slice = slices_[i];
-        const bool startsThere = slice.GetLeftX() == x;
-        const bool endsThere = slice.GetRightX() == x;
-        if (startsThere && endsThere) {
-            if (!crack_.isCollapseWall) slice.strengthType = crack_.faceStrength;
-            return {i, i};
+        const bool startsThere = slices_[i].GetLeftX() == x;
+        const bool endsThere = slices_[i].GetRightX() == x;
+        if (crack_.isCollapseWall) {
+            const bool inFront = risesRight_ ? endsThere : startsThere;
+            if (crack_.endsMass ? inFront : startsThere || endsThere) extend(block, i);
+        } else if (startsThere && endsThere) {
+            extend(block, i);
+            slices_[i].strengthType = crack_.faceStrength;
         }
-        const bool inFront = risesRight_ ? endsThere : startsThere;
-        if (crack_.endsMass ? inFront : startsThere || endsThere) extend(touching, i);
     }
-    return touching;
+    return block;
 }
 
 // An open crack has no cohesion, and the friction of the slip surface next to it.

@@ -33,6 +33,19 @@ TEST_P(TensionCrack, AVerticalCrownCrackIsASliceOfNoWidth) {
     EXPECT_TRUE(onArc.centroid.IsValidPoint() && isvalids(onArc.angle));
 }
 
+TEST_P(TensionCrack, OneTooSteepForASliceIsVertical) {
+    ASSERT_EQ(cutFacing(wedge().method(FormulaType::Janbu).crownCrack(44, 89.99)), 3);
+    expectBlock(2, 2);
+    EXPECT_EQ(slice(fromToe(2)).GetWidth(), 0);
+}
+
+TEST_P(TensionCrack, OneWithoutDepthTakesNoSliceOfSoil) {
+    for (const double angle : {90, 60}) {
+        ASSERT_EQ(cutFacing(wedge().method(FormulaType::Janbu).crownCrack(50, angle)), 2);
+        EXPECT_FALSE(list.crackBlock().exists());
+    }
+}
+
 TEST_P(TensionCrack, HoldsWaterUpToTheWaterLine) {
     for (const auto& [waterY, depth] : {std::pair(7.0, 0.0), std::pair(9.5, 1.5), std::pair(12.0, 2.0)}) {
         cutFacing(wedge().method(FormulaType::Janbu).crownCrack(44, 90).water(level(waterY)));
