@@ -3,6 +3,8 @@
 #define GEOS_USE_ONLY_R_API
 #include <geos_c.h>
 
+#include <algorithm>
+
 namespace oru::geos {
 namespace {
 
@@ -28,6 +30,17 @@ Line lineOf(const GEOSGeometry* lineOrRing) {
     return line;
 }
 
+std::vector<const GEOSGeometry*> polygonsIn(const Geometry& geometry) {
+    std::vector<const GEOSGeometry*> polygons;
+    const int count = geometry ? GEOSGetNumGeometries_r(context(), geometry.get()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const GEOSGeometry* part = GEOSGetGeometryN_r(context(), geometry.get(), i);
+        if (GEOSGeomTypeId_r(context(), part) == GEOS_POLYGON && !GEOSisEmpty_r(context(), part))
+            polygons.push_back(part);
+    }
+    return polygons;
+}
+
 }  // namespace
 
 void Deleter::operator()(GEOSGeom_t* geometry) const {
@@ -43,6 +56,28 @@ Geometry linesOf(std::span<const Line> lines) {
     return Geometry(GEOSGeom_createCollection_r(context(), GEOS_MULTILINESTRING, parts.data(), count));
 }
 
+Geometry areaWithin(const Line& outline) {
+    GEOSGeometry* ring = GEOSGeom_createLinearRing_r(context(), sequenceOf(outline));
+    const Geometry polygon(ring ? GEOSGeom_createPolygon_r(context(), ring, nullptr, 0) : nullptr);
+    if (!polygon) return nullptr;
+    GEOSMakeValidParams* areasOnly = GEOSMakeValidParams_create_r(context());
+    GEOSMakeValidParams_setMethod_r(context(), areasOnly, GEOS_MAKE_VALID_STRUCTURE);
+    GEOSMakeValidParams_setKeepCollapsed_r(context(), areasOnly, 0);
+    Geometry mended(GEOSMakeValidWithParams_r(context(), polygon.get(), areasOnly));
+    GEOSMakeValidParams_destroy_r(context(), areasOnly);
+    return mended;
+}
+
+Geometry difference(const Geometry& area, const Geometry& removed) {
+    return Geometry(area && removed ? GEOSDifference_r(context(), area.get(), removed.get()) : nullptr);
+}
+
+bool hasHole(const Geometry& polygons) {
+    return std::ranges::any_of(polygonsIn(polygons), [](const GEOSGeometry* polygon) {
+        return GEOSGetNumInteriorRings_r(context(), polygon) > 0;
+    });
+}
+
 Geometry unite(const Geometry& parts) {
     return Geometry(parts ? GEOSUnaryUnion_r(context(), parts.get()) : nullptr);
 }
@@ -54,12 +89,8 @@ Geometry polygonize(const Geometry& lines) {
 
 std::vector<Line> outlinesOf(const Geometry& polygons) {
     std::vector<Line> outlines;
-    const int count = polygons ? GEOSGetNumGeometries_r(context(), polygons.get()) : 0;
-    for (int i = 0; i < count; ++i) {
-        const GEOSGeometry* part = GEOSGetGeometryN_r(context(), polygons.get(), i);
-        if (GEOSGeomTypeId_r(context(), part) != GEOS_POLYGON || GEOSisEmpty_r(context(), part)) continue;
-        outlines.push_back(lineOf(GEOSGetExteriorRing_r(context(), part)));
-    }
+    for (const GEOSGeometry* polygon : polygonsIn(polygons))
+        outlines.push_back(lineOf(GEOSGetExteriorRing_r(context(), polygon)));
     return outlines;
 }
 

@@ -25,6 +25,15 @@ using Geometry = std::unique_ptr<GEOSGeom_t, Deleter>;
 /// The lines that have two points or more, as one geometry.
 Geometry linesOf(std::span<const Line> lines);
 
+/// The area within an outline that ends on its first vertex, mended where it crosses itself.
+Geometry areaWithin(const Line& outline);
+
+/// What is left of an area without another.
+Geometry difference(const Geometry& area, const Geometry& removed);
+
+/// Whether any of the polygons has a hole.
+bool hasHole(const Geometry& polygons);
+
 /// The union of a geometry's parts; lines come out cut at every crossing.
 Geometry unite(const Geometry& parts);
 

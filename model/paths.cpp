@@ -27,4 +27,10 @@ void setAppPathFolder(CString folder) {
     appFolder = std::move(folder);
 }
 
+std::optional<CString> pathWithin(const CString& folder, const CString& name) {
+    const auto relative = std::filesystem::path(replaceAll(name, "\\", "/")).lexically_normal();
+    if (relative.empty() || relative.has_root_path() || *relative.begin() == "..") return std::nullopt;
+    return (folder / relative).string();
+}
+
 }  // namespace oru

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/text.h"
 
 namespace oru {
@@ -13,5 +15,8 @@ CString GetAppPathFolder();
 
 /// Names the application's folder; an empty text goes back to that of the running program.
 void setAppPathFolder(CString folder);
+
+/// The path of a file below a folder, with either separator in its name; none when the name leads out.
+std::optional<CString> pathWithin(const CString& folder, const CString& name);
 
 }  // namespace oru

@@ -82,6 +82,14 @@ public:
     /// The closed polygons into which the other shapes, lines that end on the outline of the first,
     /// divide the first. The ends of the lines are among their vertices.
     std::unique_ptr<CShapeArray> CreatePolygon_RoundEdge() const;
+    /// Copies of the polygons with the place of another cut out of them, and then a copy of that one. All
+    /// are free of holes, and neighbours share their vertices.
+    std::unique_ptr<CShapeArray> InsertPolygon(const CShape& inserted) const;
+    /// The polylines that the shapes form end to end, whichever way each runs; a repeated one counts once.
+    std::unique_ptr<CShapeArray> JointEasy2() const;
+    /// The pieces of a water line as one line from left to right, which follows the ground from where a
+    /// piece comes out on it.
+    CShape SimpleConnect(const CShape& ground) const;
 
     void Draw(CDC* dc, ViewInf* view, DrawStyle style = DrawStyle::Own) const;
     bool DXFSave(CDxfSave* writer, ViewInf* view) const;

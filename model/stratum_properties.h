@@ -82,6 +82,8 @@ public:
     int GetNuvTokuseiSize(int table) const { return static_cast<int>(GetNuvTokuseiData(table).size()); }
     void InitNuvTokuseiData(int table);
     void AddNuvTokuseiData(int table, double x, double y);
+    /// Reads a pair of tables from a text file. False, and no change, when it is missing or out of range.
+    bool LoadNuvTpwFile(const CString& path);
 
     void Copy(const CStratumProp& other) { *this = other; }
     void Serialize(CArchive& ar);

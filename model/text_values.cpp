@@ -43,6 +43,13 @@ int ConvInt(std::string_view text) {
     return value;
 }
 
+double leadingNumber(std::string_view text) {
+    text = digitsOf(text);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::isfinite(value) ? value : 0;
+}
+
 double ConvDbl(std::string_view text, int decimals, double fallback) {
     const auto value = parseNumber(text);
     return value ? RoundValue(*value, decimals) : fallback;

@@ -18,6 +18,9 @@ std::optional<double> parseNumber(std::string_view text);
 /// The integer that the text starts with; 0 when it starts with none.
 int ConvInt(std::string_view text);
 
+/// The finite number that the text starts with; 0 when it starts with none.
+double leadingNumber(std::string_view text);
+
 /// The number that the text is, rounded to `decimals`; `fallback` when it is not a number.
 double ConvDbl(std::string_view text, int decimals, double fallback);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/base/archive.h"
+#include "search/results/governing_circles.h"
 
 namespace oru {
 namespace {
@@ -35,20 +36,7 @@ void CArcAnchorResult::SetRepMesh(CRepMesh* grid, CRepeatArray* children) {
 }
 
 void CArcAnchorResult::SetFsPr() {
-    m_typIndex.fill(-1);
-    m_typValue.fill(kUndefined);
-    for (int i = 0; i < countOf(m_serial); ++i) {
-        const CRepMeshPoint& circle = *m_serial[i];
-        const std::array values = {circle.normal.fs, circle.normal.pr, circle.seismic.fs, circle.seismic.pr};
-        for (const Governing kind : {kMinFs, kMaxPr, kMinFsSeismic, kMaxPrSeismic}) {
-            const bool isFactor = kind == kMinFs || kind == kMinFsSeismic;
-            const bool worse = isFactor ? values[kind] < m_typValue[kind] : values[kind] > m_typValue[kind];
-            if (isvalids(values[kind]) && (m_typIndex[kind] < 0 || worse)) {
-                m_typIndex[kind] = i;
-                m_typValue[kind] = values[kind];
-            }
-        }
-    }
+    findGoverningCircles(m_serial, m_typIndex, m_typValue);
 }
 
 void CArcAnchorResult::Copy(const CArcAnchorResult* other) {

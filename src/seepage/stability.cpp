@@ -1,0 +1,178 @@
+// The stability of the slope at each output time, with that time's water level in place of the case's.
+
+#include "model/condition_list.h"
+#include "orucalc/arc_case.h"
+#include "orucalc/arc_set_radius.h"
+#include "orucalc/calc_driver.h"
+#include "orucalc/perco_driver.h"
+#include "orucalc/repeat_list.h"
+#include "platform/base/scoped.h"
+#include "platform/graphics/device_context.h"
+#include "platform/windows/lists.h"
+#include "platform/windows/message_box.h"
+
+namespace oru {
+namespace {
+
+constexpr double kPlannedFs = 1.2;
+
+/// Gives a case other water levels until the end of the scope.
+class [[nodiscard]] WaterLevelSwap {
+public:
+    WaterLevelSwap(CCase& analysisCase, CConditionList& list)
+        : case_(analysisCase),
+          layer_(*list.GetShapeArrayPtr(kLayer)),
+          active_(case_.GetActive(kLayer)),
+          entry_(active_ >= 0 && active_ < layer_.GetSize() ? active_ : 0),
+          wasEmpty_(layer_.empty()),
+          displaced_(layer_.GetAt(entry_)) {
+        if (wasEmpty_) layer_.Add(nullptr);
+        case_.SetActive(kLayer, entry_);
+    }
+    WaterLevelSwap(const WaterLevelSwap&) = delete;
+    WaterLevelSwap& operator=(const WaterLevelSwap&) = delete;
+
+    ~WaterLevelSwap() {
+        layer_.SetAt(entry_, displaced_);
+        if (wasEmpty_) layer_.RemoveAt(entry_);
+        case_.SetActive(kLayer, active_);
+        if (active_ < 0) case_.SetVisible(false, kLayer, -1);
+    }
+
+    void use(CShape* water) { layer_.SetAt(entry_, water); }
+
+private:
+    static constexpr ShapeKind kLayer = ShapeKind::WaterLevel;
+
+    CCase& case_;
+    CShapeArray& layer_;
+    int active_;
+    int entry_;
+    bool wasEmpty_;
+    CShape* displaced_;
+};
+
+/// Appends a result for each step, which `calculate(step, result)` fills unless the seepage is steady.
+template <class Calculate>
+void forEachOutputTime(CPercoDriver& driver, Calculate calculate) {
+    const int count = countOf(driver.m_Steps);
+    if (!driver.m_pCase || !driver.m_pWaterLines || driver.m_pWaterLines->GetSize() < count) return;
+    // A copy, because the host runs during a search and may replace the driver's list.
+    const CShapeArray waterLines = *driver.m_pWaterLines;
+    WaterLevelSwap swap(*driver.m_pCase, *driver.m_pCondList);
+    for (int step = 0; step < count && hasIndex(driver.m_Steps, step); ++step) {
+        CPercoResultSuii result;
+        if (const auto* water = waterLines.at<CSpWaterLevel>(step)) result.m_WaterLevel.CopySuii(*water);
+        swap.use(waterLines.GetAt(step));
+        if (!driver.IsTeijouKeisan()) calculate(step, result);
+        driver.m_Results.push_back(std::move(result));
+    }
+}
+
+void report(CListBox* progress, const CString& line) {
+    if (progress) progress->setTopIndex(progress->add(line));
+}
+
+void listCircles(CPercoResultSuii& result, const CRepeateKey& key) {
+    result.m_Circles = admittedResults(result.m_pMesh.get(), result.m_pChildReps.get(), key);
+}
+
+void highlight(CPercoResultSuii& result, int index) {
+    if (!result.m_pMesh) return;
+    result.m_pMesh->highlighted = hasIndex(result.m_Circles, index) ? result.m_Circles[index] : nullptr;
+    result.m_pMesh->highlightedIndex = index;
+}
+
+// By the normal safety factor, also when the list is sorted by the seismic one.
+void acceptWorstCircle(CPercoResultSuii& result) {
+    const int worst = result.m_nIndex[CPercoResultSuii::kMinFs];
+    if (worst >= 0) result.m_Circles[worst]->accepted = true;
+    highlight(result, worst);
+}
+
+}  // namespace
+
+void CPercoDriver::CalcFsRepeat(ViewInf* view) {
+    ClearData_Result(false);
+    if (m_pCase && m_pCase->IsRepeatCaseSetting()) {
+        CalcFsRepeatMesh(view);
+    } else {
+        CalcFsFix(view);
+    }
+}
+
+void CPercoDriver::CalcFsFix(ViewInf*) {
+    forEachOutputTime(*this, [this](int, CPercoResultSuii& result) {
+        CCalcDriver calculation;
+        calculation.SetDataPtr(m_pCase, m_pCondList);
+        calculation.CreateCalc(m_pCase);
+        calculation.CreateSliceList();
+        auto& [fs, pr, fsSeismic, prSeismic] = result.m_dValue;
+        calculation.KeisanFsPr(&fs, &fsSeismic, &pr, &prSeismic, kPlannedFs, kPlannedFs, nullptr);
+    });
+}
+
+void CPercoDriver::CalcFsRepeatMesh(ViewInf* view) {
+    CArcSetRadius* setting =
+        m_pRepeatList && m_pArcCase ? m_pRepeatList->GetActiveArcset(m_pArcCase) : nullptr;
+    if (!setting) {
+        const CString problem = "繰り返し円弧計算範囲が設定されていません。";
+        showMessageBox({.text = problem});
+        report(m_pProgressList, "Error : " + problem);
+        return;
+    }
+    setting->SetDataPtr(m_pCase, m_pCondList, m_pArcCase, m_pRepeatList);
+    const ScopeExit restoreStrata(
+        [list = m_pRepeatList, strata = m_pRepeatList->GetTopographPtr()] { list->SetTopographPtr(strata); });
+    m_pRepeatList->SetTopographPtr(m_pCase->strata(m_pCondList));
+    const std::unique_ptr<CDC> dc = view && view->window ? view->window->clientDC() : nullptr;
+
+    forEachOutputTime(*this, [&](int step, CPercoResultSuii& result) {
+        report(m_pProgressList,
+               format("( %d / %d ) 降雨時間 = %.2f", step + 1, countOf(m_Steps), m_Steps[step].time));
+        if (!setting->CalcRepeate(dc.get(), view, false, nullptr, nullptr)) return;
+        result.takeGrids(m_pArcCase->takeResult());
+        setting->SetResultMesh(nullptr);
+        listCircles(result, m_pArcCase->resultKey);
+        CRepMesh::SortSerial(&result.m_Circles, m_bSeismic ? ValueCode::FsSeismic : ValueCode::Fs, false);
+        result.SetFsPr();
+        acceptWorstCircle(result);
+    });
+}
+
+void CPercoDriver::RemakeNewestResult(CArcCase* arc) {
+    for (CPercoResultSuii& result : m_Results) {
+        if (!result.m_pMesh) continue;
+        listCircles(result, arc->resultKey);
+        result.SetFsPr();
+    }
+}
+
+void CPercoDriver::RemakeContour(CArcCase* arc, CRepeatList* rep) {
+    const CArcSetRadius* setting = rep->GetActiveArcset(arc);
+    if (!setting || setting->WhatKind2() == SettingKind::TwoPassPoints) return;
+    CRepeateKey& key = arc->resultKey;
+    const ScopedValue normalLoading(key.conditions.loading, LoadingMode::Normal);
+    for (const CPercoResultSuii& result : m_Results) {
+        if (result.m_pMesh) result.m_pMesh->CreateContour(&key);
+        for (CArcSetRadius* holder : holdersOf(result.m_pChildReps.get())) {
+            holder->CopyProps(setting);
+            if (holder->centres.x.pitch == setting->centres.x.pitch) {
+                holder->resultMesh()->CreateContour(&key);
+            } else {
+                holder->resultMesh()->MovTypicalFromResarray(&key);
+            }
+        }
+    }
+}
+
+void CPercoDriver::ResetSelectEnko(long step) {
+    for (int i = 0; i < countOf(m_Results); ++i) {
+        if (step != -1 && step != i) continue;
+        int accepted = -1;
+        m_Results[i].GetAcceptData(accepted);
+        highlight(m_Results[i], accepted);
+    }
+}
+
+}  // namespace oru
