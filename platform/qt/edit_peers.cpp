@@ -57,6 +57,8 @@ protected:
     /// An invalid colour gives it the usual ground.
     void showGround(const QColor& colour) {
         QPalette palette;
+        // A disabled edit may hold a calculated value, which must stay legible.
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
         if (colour.isValid()) palette.setColor(QPalette::Base, colour);
         this->view()->setPalette(palette);
     }

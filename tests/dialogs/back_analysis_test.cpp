@@ -149,8 +149,9 @@ TEST_F(BackAnalysisDialogs, AngleAndTangentFollowEachOtherAndCancelTakesAllBack)
         user.enter(kTanPhi, "1");
         EXPECT_EQ(user.text(kPhi), "45.000");
         EXPECT_GT(analysis.minFs, 1.5);
-        user.enter(kPhi, "90");  // far off the graph
         user.savePicture("-off-scale");
+        user.enter(kPhi, "90");
+        EXPECT_EQ(analysis.given.phi, 45);
         user.press(Key::Escape);
     });
     EXPECT_EQ(analysis.fixMode, before.fixMode);

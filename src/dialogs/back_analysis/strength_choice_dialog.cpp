@@ -15,6 +15,7 @@ namespace {
 using namespace res::strength_choice;
 
 constexpr double kLargestCohesion = 9999;
+constexpr double kLargestPhi = 89;  // at 90° the tangent leaps to −∞
 constexpr COLORREF kGraphGround = RGB(192, 192, 192);
 
 double tangentOf(double phi) {
@@ -47,6 +48,7 @@ void CRepeatCFaiDlg::OnInitDialog() {
     cohesion_.setDecimals(CUnitFilter::ValidDigit(Quantity::Cohesion));
     cohesion_.setMaximum(kLargestCohesion);
     phi_.setDecimals(CUnitFilter::ValidDigit(Quantity::FrictionAngle));
+    phi_.setMaximum(kLargestPhi);
     tanPhi_.setDecimals(CUnitFilter::ValidDigit(Quantity::TanFriction));
     item(kCohesionUnit).setText(cohesionUnitCaption());
     fixMode_.select(static_cast<int>(analysis().fixMode));

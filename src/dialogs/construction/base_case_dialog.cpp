@@ -10,6 +10,13 @@ using namespace res::base_case;
 
 constexpr CSize kPreviewMargin{30, 30};
 
+struct Wording {
+    const char* caption;
+    const char* instruction;
+};
+constexpr Wording kCutWording{"切土前地形ケースの選択", "切土前地形となるケースを選択してください。"};
+constexpr Wording kFillWording{"盛土前地形ケースの選択", "盛土前地形となるケースを選択してください。"};
+
 /// The work that a flow stands for, if any. Besides the construction stages, the host has flows of its own.
 std::optional<Earthwork> earthworkOf(AnchorFlow flow) {
     constexpr int kHostCut = 10;
@@ -37,9 +44,7 @@ bool selectSameMethod(const FormulaCodes& a, const FormulaCodes& b) {
 }  // namespace
 
 CConstructionBaseCaseDlg::CConstructionBaseCaseDlg(CWnd* parent) : CDialog(kTemplate, parent) {
-    sheet_.onLeaveCell = [this](Cell, Cell to) {
-        if (to.row > 0) preview_.invalidate();
-    };
+    sheet_.onLeaveCell = [this](Cell, Cell) { preview_.invalidate(); };
     preview_.onPaint = [this](CDC&) { DrawCase(&preview_, activeCandidate()); };
 }
 
@@ -50,7 +55,8 @@ const CCase* CConstructionBaseCaseDlg::planCase() const {
 
 void CConstructionBaseCaseDlg::ControlInitialize() {
     if (!planCase()) return;
-    planCase()->IsRepeatCaseSetting() ? ControlInitializeRepeat() : ControlInitializeSitei();
+    if (planCase()->IsRepeatCaseSetting()) return ControlInitializeRepeat();
+    ControlInitializeSitei();
 }
 
 void CConstructionBaseCaseDlg::ControlInitializeSitei() {
@@ -72,9 +78,9 @@ void CConstructionBaseCaseDlg::list(const std::function<bool(const CCase&)>& sui
     if (!plan) return;
     const std::optional<Earthwork> work = earthworkOf(m_pConstruction->m_nFlow);
     if (work) {
-        const CString earlierGround = *work == Earthwork::Cut ? "切土前地形" : "盛土前地形";
-        setCaption(earlierGround + "ケースの選択");
-        item(kInstruction).setText(earlierGround + "となるケースを選択してください。");
+        const Wording& wording = *work == Earthwork::Cut ? kCutWording : kFillWording;
+        setCaption(wording.caption);
+        item(kInstruction).setText(wording.instruction);
     }
 
     const CConditionList* conditions = m_pConstruction->m_pCondList;

@@ -65,8 +65,9 @@ void CCalcSelectRepeatDlg::ChangeEnabledTansui() {
 }
 
 void CCalcSelectRepeatDlg::SetCheboCaption() {
-    const CString formula = "チェボタリオフ法（港湾式）";
-    item(kChebotarioff).setText(panel_.considersPoreWater() ? formula + "に間隙水圧を考慮した式" : formula);
+    item(kChebotarioff)
+        .setText(panel_.considersPoreWater() ? "チェボタリオフ法（港湾式）に間隙水圧を考慮した式"
+                                             : "チェボタリオフ法（港湾式）");
 }
 
 void CCalcSelectRepeatDlg::OnBtnRefPr() {
