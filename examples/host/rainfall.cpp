@@ -12,7 +12,7 @@
 namespace oru::host {
 namespace {
 
-constexpr double kMeshColumns = 60;
+constexpr double kMeshColumns = 40;
 constexpr int kGraphHeight = 300;
 
 class Rainfall : public Analysis {
@@ -33,7 +33,7 @@ public:
     }
 
     void run(Report& report) override {
-        givenSurface(section_)->run(report);  // before the rain
+        beforeRain_->run(report);
         loadResults();
         driver_.CalcFsRepeat(nullptr);
 
@@ -48,10 +48,11 @@ public:
         report.add("fs_hourly", factors);
     }
 
+    Extent extent() const override { return beforeRain_->extent(); }
+
     void draw(CDC& dc, ViewInf& view) override {
         driver_.Draw(&dc, &view);
-        // The gradation has covered these two.
-        section_.ground().CShape::Draw(&dc, &view);
+        // The gradation has covered the slip face.
         section_.analysisCase.slipFace(&section_.conditions)->Draw(&dc, &view);
     }
 
@@ -101,6 +102,7 @@ private:
     }
 
     const Storm& storm_;
+    std::unique_ptr<Analysis> beforeRain_ = givenSurface(section_);
     CPercoDriver driver_;
 };
 
