@@ -34,6 +34,8 @@ public:
 
     /// Computes and adds the results to the report; raises a Failure when it cannot.
     virtual void run(Report& report) = 0;
+    /// Forgets the results, whose input has changed.
+    virtual void discardResult() {}
 
     // These show the bare section; an analysis adds its own results.
 

@@ -58,19 +58,37 @@ void CircleSearch::run(Report& report) {
         throw Failure("search: unusable grid");
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    const int circles = arcCase_.SerialResult(&arcCase_.resultList);
-    if (circles == 0) throw Failure("search: no circle cuts a mass that lies within the strata");
+    review(report);
+    report.add("seconds", elapsed.count());
+    fitGradation();
+}
 
-    const bool seismic = hasSeismic(section_.analysisCase.GetQuake());
-    const CRepMeshPoint& circle = governingCircle(false);
-    report.add("fs", circle.GetFs(false));
-    if (seismic) report.add("fs_seismic", governingCircle(true).GetFs(true));
-    report.add("required_force", circle.GetPr(false));
+void CircleSearch::review(Report& report) {
+    const CRepeateKey& key = arcCase_.resultKey;
+    CRepMesh& grid = *arcCase_.GetResultMesh();
+    if (!grid.IsParfect()) throw Failure("search: cancelled");
+
+    if (grid.highlighted) std::exchange(grid.highlighted, nullptr)->shown = false;
+    grid.CreateContour(&key);
+    for (CArcSetRadius* holder : holdersOf(arcCase_.GetChildReps())) {
+        holder->resultMesh()->MovTypicalFromResarray(&key);
+    }
+    const int circles = arcCase_.SerialResult(&arcCase_.resultList);
+    if (grid.GetTotalResSize() == 0)
+        throw Failure("search: no circle cuts a mass that lies within the strata");
+    if (circles == 0) throw Failure("search: no circle passes the filters");
+
+    const bool onlySeismic = key.GetQuake() == LoadingMode::Seismic;
+    const CRepMeshPoint& circle = governingCircle(onlySeismic);
+    if (!onlySeismic) report.add("fs", circle.GetFs(false));
+    if (hasSeismic(key.GetQuake())) report.add("fs_seismic", governingCircle(true).GetFs(true));
+    report.add("required_force", circle.GetPr(onlySeismic));
     report.add("centre", {circle.centre.x, circle.centre.y});
     report.add("radius", circle.radius);
     report.add("circles", circles);
-    report.add("seconds", elapsed.count());
-    show(governingCircle(seismic));
+
+    grid.highlighted = &governingCircle(key.showsSeismic());
+    grid.highlighted->shown = true;
 }
 
 CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
@@ -83,24 +101,27 @@ CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
     return *worst;
 }
 
-void CircleSearch::show(CRepMeshPoint& circle) {
+/// Levels that have been fitted before, or that the user has chosen, stay.
+void CircleSearch::fitGradation() {
     CRepeateKey& key = arcCase_.resultKey;
-    double level = cutDownToStep(circle.GetFs(key.showsSeismic()), kContourInterval);
-    for (double& gradationLevel : key.display.fsGradation.levels) {
-        gradationLevel = std::exchange(level, level + kBandsPerColour * kContourInterval);
-    }
+    auto& levels = key.display.fsGradation.levels;
+    if (levels != GridDisplay().fsGradation.levels) return;
 
     CRepMesh& grid = *arcCase_.GetResultMesh();
+    double level = cutDownToStep(grid.highlighted->GetFs(key.showsSeismic()), kContourInterval);
+    for (double& each : levels) each = std::exchange(level, level + kBandsPerColour * kContourInterval);
     grid.CreateContour(&key);
-    grid.highlighted = &circle;
-    circle.shown = true;
 }
 
 Extent CircleSearch::extent() const {
     Extent shown = Analysis::extent();
-    const SearchGrid& grid = *section_.search;
-    include(shown, {grid.x.start, grid.y.start});
-    include(shown, {grid.x.end, grid.y.end});
+    const auto includeGrid = [&shown](const auto& grid) {
+        include(shown, {grid.x.start, grid.y.start});
+        include(shown, {grid.x.end, grid.y.end});
+    };
+    includeGrid(*section_.search);
+    const CCenterMesh& centres = settings_.GetActiveArcset(&arcCase_)->centres;
+    if (centres.x.start < centres.x.end) includeGrid(centres);
     return shown;
 }
 
@@ -108,7 +129,9 @@ void CircleSearch::draw(CDC& dc, ViewInf& view) {
     Analysis::draw(dc, view);
     // A value takes about this many device units; on a closer grid they would run into each other.
     constexpr double kValueWidth = 28;
-    arcCase_.resultKey.display.showValues = section_.search->x.pitch * view.scale() >= kValueWidth;
+    if (!std::exchange(drawn_, true)) {
+        arcCase_.resultKey.display.showValues = section_.search->x.pitch * view.scale() >= kValueWidth;
+    }
     settings_.Draw(&dc, &view, &arcCase_, &section_.analysisCase, &section_.conditions, true);
 }
 

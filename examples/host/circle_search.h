@@ -12,7 +12,13 @@ class CircleSearch : public Analysis {
 public:
     explicit CircleSearch(Section& section);
 
+    CArcCase& arcCase() { return arcCase_; }
+    CRepeatList& settings() { return settings_; }
+
     void run(Report& report) override;
+    /// Lists, reports and contours the last run's circles as the result key now asks; may raise a Failure.
+    void review(Report& report);
+    void discardResult() override { arcCase_.ClearOldResult(); }
     Extent extent() const override;
     void draw(CDC& dc, ViewInf& view) override;
     bool exportTo(CDxfSave& writer, ViewInf& view) override;
@@ -22,10 +28,11 @@ private:
     void takeConditionsFromCase();
     /// The listed circle with the smallest safety factor.
     CRepMeshPoint& governingCircle(bool seismic) const;
-    void show(CRepMeshPoint& circle);
+    void fitGradation();
 
     CArcCase arcCase_;
     CRepeatList settings_;
+    bool drawn_ = false;
 };
 
 }  // namespace oru::host

@@ -46,6 +46,8 @@ public:
         report.add("slices", slices_.GetSize());
     }
 
+    void discardResult() override { slices_.Init(); }
+
     Extent extent() const override {
         Extent shown = Analysis::extent();
         if (const auto arc = slices_.slipSurface() ? slices_.slipSurface()->GetFirstArc() : std::nullopt) {

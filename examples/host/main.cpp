@@ -1,10 +1,14 @@
 // An example host: runs the library on a section file. See examples/sections/README.md.
 
 #include <CLI/CLI.hpp>
+#include <QApplication>
 #include <cstdio>
 
 #include "examples/host/circle_search.h"
 #include "examples/host/drawings.h"
+#include "examples/host/failure.h"
+#include "examples/host/window/main_window.h"
+#include "platform/qt/windows.h"
 
 namespace oru::host {
 namespace {
@@ -14,6 +18,7 @@ struct Options {
     std::optional<int> method;
     CString png;
     CString dxf;
+    bool window = false;
 };
 
 std::unique_ptr<Analysis> analysisOf(Section& section) {
@@ -22,9 +27,18 @@ std::unique_ptr<Analysis> analysisOf(Section& section) {
     return givenSurface(section);
 }
 
+void openWindow(Section& section, Analysis& analysis) {
+    qt::installWindows();
+    if (QGuiApplication::platformName() == "offscreen") throw Failure("--window: there is no display");
+    MainWindow window(section, analysis);
+    window.show();
+    QApplication::exec();
+}
+
 void run(const Options& options) {
     Section section = readSection(options.section, options.method);
     const auto analysis = analysisOf(section);
+    if (options.window) return openWindow(section, *analysis);
 
     Report report;
     report.add("method", section.method);
@@ -46,6 +60,8 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, oru::host::kLastMethod));
         app.add_option("--png", options.png, "Draw the section and the result into this file");
         app.add_option("--dxf", options.dxf, "Export them into this file");
+        app.add_flag("--window", options.window, "Show it in a window, with the library's dialogs")
+            ->excludes("--png", "--dxf");
         try {
             app.parse(argc, argv);
         } catch (const CLI::ParseError& error) {

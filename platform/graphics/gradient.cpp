@@ -55,6 +55,13 @@ void paintPatches(CDC& dc, const std::array<CPoint, 3>& corners, ColourAt colour
 
 }  // namespace
 
+COLORREF mixed(COLORREF from, COLORREF to, double share) {
+    const auto mix = [=](int (*part)(COLORREF)) {
+        return part(from) + static_cast<int>((part(to) - part(from)) * share);
+    };
+    return RGB(mix(redOf), mix(greenOf), mix(blueOf));
+}
+
 COLORREF ColourScale::colourOf(double value) const {
     const double share = (value - min) / (max - min);
     if (!std::isfinite(share)) return colours[1];

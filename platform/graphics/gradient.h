@@ -6,6 +6,9 @@
 
 namespace oru {
 
+/// The colour `share` of the way from one to another; each component's step is cut to a whole number.
+COLORREF mixed(COLORREF from, COLORREF to, double share);
+
 /// Colours for values: the first at `min`, the second halfway and the third at `max`, blended between.
 struct ColourScale {
     double min = 0;

@@ -2,6 +2,7 @@
 
 #include "orucalc/result_key.h"
 #include "platform/base/archive.h"
+#include "platform/graphics/gradient.h"
 
 namespace oru {
 namespace {
@@ -9,11 +10,7 @@ namespace {
 /// The colour of a value between two levels, `low` not above `high`.
 COLORREF blend(double value, double low, COLORREF lowColour, double high, COLORREF highColour) {
     const double share = (value - low) / (high - low);
-    if (!std::isfinite(share)) return lowColour;
-    const auto mix = [&](int (*part)(COLORREF)) {
-        return part(lowColour) + static_cast<int>((part(highColour) - part(lowColour)) * share);
-    };
-    return RGB(mix(redOf), mix(greenOf), mix(blueOf));
+    return std::isfinite(share) ? mixed(lowColour, highColour, share) : lowColour;
 }
 
 }  // namespace

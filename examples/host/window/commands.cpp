@@ -1,0 +1,100 @@
+#include "examples/host/window/commands.h"
+
+#include "model/units.h"
+#include "orucalc/filter_dialogs.h"
+#include "orucalc/grid_style_dialog.h"
+#include "orucalc/line_style_dialogs.h"
+#include "orucalc/slide_range_dialog.h"
+
+namespace oru::host {
+namespace {
+
+Change ifAccepted(DialogResult result, Change change) {
+    return result == IDOK ? change : Change::Nothing;
+}
+
+/// The window keeps one setting or line of each kind, which is added when it is first asked for.
+int indexOfKind(CircleSearch& search, SettingKind kind) {
+    CRepeatList& list = search.settings();
+    const CRepeatArray& elements = *list.GetRepeatArray(typeOf(kind));
+    const auto found = std::ranges::find(elements, kind, &CArcSet::WhatKind2);
+    if (found != elements.end()) return static_cast<int>(found - elements.begin());
+
+    switch (kind) {
+        case SettingKind::PassLine: list.AddPassLine(); break;
+        case SettingKind::NotPassLine: list.AddNotLine(); break;
+        default: list.AddArc(kind);
+    }
+    return search.arcCase().Add(typeOf(kind));
+}
+
+/// Switches a setting or a line on and opens its dialog, which then takes the clicks in the view.
+template <SettingKind Kind>
+Change editSetting(Document& document) {
+    CircleSearch& search = *document.search;
+    const int index = indexOfKind(search, Kind);
+    search.arcCase().SetActive(typeOf(Kind), index, true);
+    search.arcCase().SetCurRepsetID();
+    search.settings().ShowSetDlg(typeOf(Kind), index);
+    return Change::Input;
+}
+
+Change editNotPassStrata(Document& document) {
+    CircleSearch& search = *document.search;
+    return ifAccepted(CArcSet::SetNotpassStratum(&search.arcCase(), search.settings().GetTopographPtr()),
+                      Change::Input);
+}
+
+template <class Dialog>
+Change editLineStyle(Document& document) {
+    CRepeatList& list = document.search->settings();
+    const LineRule rule = list.passRule;
+    Dialog dialog(document.window);
+    dialog.SetData(&list);
+    dialog.DoModal();
+    return list.passRule == rule ? Change::Display : Change::Input;
+}
+
+template <class Dialog, Change OnAccept>
+Change editKey(Document& document) {
+    Dialog dialog(document.window);
+    if constexpr (requires { dialog.SetSi(1); }) dialog.SetSi(CUnitFilter::IsEnableSIUnit());
+    dialog.SetData(&document.search->arcCase().resultKey);
+    return ifAccepted(dialog.DoModal(), OnAccept);
+}
+
+/// A filter dialog announces its change with a message.
+template <class Dialog>
+constexpr auto editFilters = editKey<Dialog, Change::Nothing>;
+
+using enum Command::Sections;
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"&Search", "Centres and &radii…",          Searches, editSetting<SettingKind::Radius>},
+    {"&Search", "Centres and &depths…",         Searches, editSetting<SettingKind::Depth>},
+    {"&Search", "Through &one point…",          Searches, editSetting<SettingKind::PassPoint>},
+    {"&Search", "Through &two points…",         Searches, editSetting<SettingKind::TwoPassPoints>},
+    {"&Search", "Through a &segment…",          Searches, editSetting<SettingKind::PassSegment>},
+
+    {"&Limits", "&Pass line…",                  Searches, editSetting<SettingKind::PassLine>},
+    {"&Limits", "&Not-pass line…",              Searches, editSetting<SettingKind::NotPassLine>},
+    {"&Limits", "Not-pass &strata…",            Searches, editNotPassStrata},
+    {"&Limits", "&Coordinate ranges…",          Searches, editKey<CCalcSetSliderangeDlg, Change::Input>},
+    {"&Limits", "Line &rule and colours…",      Searches, editLineStyle<CSettingPassNotLineDlg>},
+
+    {"&View",   "&Filter…",                     Searches, editFilters<CCalcRepeatFilter>},
+    {"&View",   "Filter of a &back analysis…",  Searches, editFilters<CCalcRepeatFilter2Dlg>},
+    {"&View",   "Filter of a &countermeasure…", Searches, editFilters<CCalcRepeatFilter3Dlg>},
+    {"&View",   "Contour &style…",              Searches, editKey<CRepGridStyleDlg, Change::Display>},
+    {"&View",   "&Line colours…",               Searches, editLineStyle<CColorPassLineNotLineDlg>},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+}  // namespace oru::host

@@ -1,0 +1,78 @@
+#include "orucalc/slide_range_dialog.h"
+
+#include "model/grid_cells.h"
+#include "orucalc/result_key.h"
+#include "res/dialogs/slide_range.h"
+
+namespace oru {
+namespace {
+
+using namespace res::slide_range;
+
+enum Column : int { kSwitch = 1, kLower, kUpper };
+enum Row : int { kX = 1, kY };
+
+constexpr COLORREF kLockedColour = 0xC8C8C8;
+
+void showRange(CSpreadSheet7& sheet, Row row, const CoordinateRange& range) {
+    sheet.setChecked({kSwitch, row}, range.on);
+    SetText(sheet, kLower, row, range.min, kDecimals);
+    SetText(sheet, kUpper, row, range.max, kDecimals);
+}
+
+CoordinateRange enteredRange(const CSpreadSheet7& sheet, Row row) {
+    return {sheet.isChecked({kSwitch, row}), GetText(sheet, kLower, row, kUndefined),
+            GetText(sheet, kUpper, row, kUndefined)};
+}
+
+CoordinateRange ordered(CoordinateRange range) {
+    if (range.max != kUndefined && range.min > range.max) std::swap(range.min, range.max);
+    return range;
+}
+
+/// The limits of a range that is off in both do not count.
+bool differ(const CoordinateRange& one, const CoordinateRange& other) {
+    return (one.on || other.on) && one != other;
+}
+
+}  // namespace
+
+CCalcSetSliderangeDlg::CCalcSetSliderangeDlg(CWnd* parent)
+    : CDialog(kTemplate, parent, kButtonsOnly), ranges_(*this, kRanges) {
+    ranges_.setLockedColour(kLockedColour);
+    ranges_.onCheck = ranges_.onChange = [this](Cell) { SetEnable(); };
+}
+
+void CCalcSetSliderangeDlg::OnInitDialog() {
+    if (key_) SetDlgData();
+    SetEnable();
+}
+
+void CCalcSetSliderangeDlg::SetDlgData() {
+    showRange(ranges_, kX, key_->xRange);
+    showRange(ranges_, kY, key_->yRange);
+}
+
+void CCalcSetSliderangeDlg::GetDlgData() {
+    key_->xRange = ordered(enteredRange(ranges_, kX));
+    key_->yRange = ordered(enteredRange(ranges_, kY));
+}
+
+void CCalcSetSliderangeDlg::SetEnable() {
+    for (const Row row : {kX, kY})
+        SetLock(ranges_, kLower, row, kUpper, row, !ranges_.isChecked({kSwitch, row}));
+}
+
+bool CCalcSetSliderangeDlg::CheckModified() const {
+    return differ(enteredRange(ranges_, kX), key_->xRange) || differ(enteredRange(ranges_, kY), key_->yRange);
+}
+
+void CCalcSetSliderangeDlg::OnOK() {
+    acceptIfChanged(key_ && CheckModified(), confirmation_, [this] { GetDlgData(); });
+}
+
+void CCalcSetSliderangeDlg::onEnterKey() {
+    if (!item(IDOK).hasFocus()) focusNext();
+}
+
+}  // namespace oru

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "examples/host/window/main_window.h"
+#include "host/run_host.h"
+#include "model/units.h"
+#include "orucalc/slice_list.h"
+#include "platform/base/scoped.h"
+#include "platform/qt/painter_dc.h"
+#include "res/dialogs/progress.h"
+#include "res/dialogs/result_filters.h"
+#include "res/dialogs/result_styles.h"
+#include "res/dialogs/search_settings.h"
+#include "support/dialog_driver.h"
+
+namespace oru::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class HostWindowTest : public DialogTest {
+protected:
+    HostWindowTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    /// Opens the menu that has the command, and clicks it.
+    void choose(const QString& command) {
+        QMenuBar* bar = window.menuBar();
+        for (QAction* title : bar->actions()) {
+            QMenu* menu = QMenu::menuInAction(title);
+            for (QAction* action : menu->actions()) {
+                if (action->text().remove('&') != command) continue;
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+                ASSERT_TRUE(menu->isVisible());
+                return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+        }
+        FAIL() << "no command " << command.toStdString();
+    }
+
+    QPoint onScreen(const CDPoint& point) {
+        const CPoint at = window.view().LPtoDP(point);
+        return {at.x, at.y};
+    }
+    void clickAt(const CDPoint& point) {
+        QTest::mouseClick(window.centralWidget(), Qt::LeftButton, {}, onScreen(point));
+    }
+    QImage drawing() const { return window.centralWidget()->grab().toImage(); }
+
+    // Reading a section sets these for the whole process.
+    ScopedValue<double> sliceWidth{CSliceList::m_regDist};
+    ScopedRounding rounding{true};
+
+    host::Section section = host::readSection(examplePath("homogeneous-search.toml"), {});
+    host::CircleSearch search{section};
+    CArcCase& arcCase = search.arcCase();
+    host::MainWindow window{section, search};
+};
+
+TEST_F(HostWindowTest, SetsUpASearchRunsItFiltersItAndRestylesIt) {
+    namespace setting = res::search_setting;
+    choose("Centres and radii…");
+    EXPECT_FALSE(window.menuBar()->isEnabled());
+    clickAt({36, 58});
+    clickAt({25, 47});
+    User user(setting::kRadiusTemplate);
+    user.enterInCell(setting::kRange, {1, 1}, "20");
+    user.enterInCell(setting::kRange, {2, 1}, "34");
+    user.enterInCell(setting::kRange, {3, 1}, "0.25");
+    user.click(IDOK);
+    const CCenterMesh& centres = search.settings().GetActiveArcset(&arcCase)->centres;
+    const double pixel = 1 / window.view().scale();
+    EXPECT_NEAR(centres.x.start, 25, pixel);
+    EXPECT_NEAR(centres.y.end, 58, pixel);
+
+    choose("Run");
+    ASSERT_TRUE(arcCase.GetResultMesh() && arcCase.GetResultMesh()->IsParfect());
+    EXPECT_NEAR(arcCase.GetMinFs(false), 0.99, 0.01);  // Bishop's method on this slope, as published
+    for (const CRepMeshPoint* circle : arcCase.resultList) {
+        ASSERT_TRUE(circle->radius >= 20 && circle->radius <= 34) << circle->radius;
+    }
+    const auto inBand = std::ranges::count_if(arcCase.resultList, [](const CRepMeshPoint* circle) {
+        return circle->GetFs(false) >= 1.05 && circle->GetFs(false) <= 1.4;
+    });
+    ASSERT_GT(inBand, 0);
+
+    inNextModal([](User& filter) {
+        filter.click(res::result_filter::kFs.check);
+        filter.enter(res::result_filter::kFs.lower, "1.05");
+        filter.click(IDOK);
+    });
+    choose("Filter…");
+    EXPECT_THAT(window.status(), HasSubstr(format("circles = %d ", inBand)));
+    EXPECT_GE(arcCase.GetResultMesh()->highlighted->GetFs(false), 1.05);
+
+    constexpr COLORREF kPlum = RGB(120, 0, 120);
+    inNextModal([&](User& style) {
+        style.enter(res::grid_style::kFirstLevel, "3");  // every value lies below the first level
+        style.enter(res::grid_style::kMiddleLevel, "4");
+        style.enter(res::grid_style::kLastLevel, "5");
+        inNextColourDialog(kPlum);
+        style.click(res::grid_style::kFirstColour);
+        style.click(IDOK);
+    });
+    const QPoint inGrid = onScreen({32.5, 50.5});
+    EXPECT_NE(drawing().pixelColor(inGrid), qt::toQColor(kPlum));
+    choose("Contour style…");
+    EXPECT_EQ(drawing().pixelColor(inGrid), qt::toQColor(kPlum));
+}
+
+TEST_F(HostWindowTest, ACancelledSearchLeavesAnUnfinishedGrid) {
+    QTimer::singleShot(20, [this] {
+        EXPECT_FALSE(window.menuBar()->isEnabled());
+        EXPECT_FALSE(window.close());
+        User(res::search_progress::kTemplate).click(IDCANCEL);
+    });
+    choose("Run");
+
+    ASSERT_TRUE(arcCase.GetResultMesh());
+    EXPECT_FALSE(arcCase.GetResultMesh()->IsParfect());
+    EXPECT_FALSE(arcCase.GetResultMesh()->GetContourArray());
+    EXPECT_EQ(window.status(), "search: cancelled");
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+}
+
+TEST_F(HostWindowTest, DrawsALineAsItIsClickedAndDropsTheResultThatItOutdates) {
+    search.settings().GetActiveArcset(&arcCase)->range = {28, 29, 1};
+    choose("Run");
+    ASSERT_TRUE(arcCase.GetResultMesh());
+
+    choose("Not-pass line…");
+    EXPECT_FALSE(arcCase.GetResultMesh());
+    const QImage before = drawing();
+    clickAt({25, 24});
+    clickAt({60, 24});
+    EXPECT_NE(drawing(), before);
+    EXPECT_EQ(search.settings().GetActiveNotLine(0, &arcCase)->polyline.GetSize(), 2);
+
+    window.close();
+    EXPECT_FALSE(search.settings().isEditing());
+}
+
+}  // namespace
+}  // namespace oru::test
