@@ -49,13 +49,15 @@ void CircleSearch::takeConditionsFromCase() {
     key.display.fsInterval = kContourInterval;
 }
 
-void CircleSearch::run(Report& report) {
+CRepMesh* CircleSearch::search() {
     CArcSetRadius& setting = *settings_.GetActiveArcset(&arcCase_);
     setting.SetDataPtr(&section_.analysisCase, &section_.conditions, &arcCase_, &settings_);
+    return setting.CalcRepeate(nullptr, nullptr, false, nullptr, nullptr);
+}
 
+void CircleSearch::run(Report& report) {
     const auto start = std::chrono::steady_clock::now();
-    if (!setting.CalcRepeate(nullptr, nullptr, false, nullptr, nullptr))
-        throw Failure("search: unusable grid");
+    if (!search()) throw Failure("search: unusable grid");
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     review(report);

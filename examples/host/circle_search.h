@@ -15,6 +15,8 @@ public:
     CArcCase& arcCase() { return arcCase_; }
     CRepeatList& settings() { return settings_; }
 
+    /// Runs the active setting, and leaves the grid as it comes; null when the setting is unusable.
+    CRepMesh* search();
     void run(Report& report) override;
     /// Lists, reports and contours the last run's circles as the result key now asks; may raise a Failure.
     void review(Report& report);

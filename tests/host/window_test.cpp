@@ -10,6 +10,9 @@
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"
 #include "platform/qt/painter_dc.h"
+#include "res/dialogs/back_analysis.h"
+#include "res/dialogs/construction.h"
+#include "res/dialogs/formula_choice.h"
 #include "res/dialogs/progress.h"
 #include "res/dialogs/result_filters.h"
 #include "res/dialogs/result_styles.h"
@@ -111,6 +114,38 @@ TEST_F(HostWindowTest, SetsUpASearchRunsItFiltersItAndRestylesIt) {
     EXPECT_NE(drawing().pixelColor(inGrid), qt::toQColor(kPlum));
     choose("Contour style…");
     EXPECT_EQ(drawing().pixelColor(inGrid), qt::toQColor(kPlum));
+}
+
+TEST_F(HostWindowTest, BackAnalysesAStrengthThatGivesTheAssumedFactor) {
+    search.settings().GetActiveArcset(&arcCase)->range = {24, 28, 2};
+    messages.answer = IDYES;
+    inNextModal([](User& user) {
+        user.click(res::formula::kFellenius);
+        user.type(res::back_formula::kAssumedFs, "1.3");
+        user.click(IDOK);
+    });
+    choose("Formula and assumed factor…");
+    inNextModal([](User& user) {
+        user.clickCell(res::unknown_strata::kSheet, {res::unknown_strata::kUnknown, 1});
+        user.click(IDOK);
+    });
+    choose("Unknown strata…");
+    inNextModal([](User& user) {
+        user.enter(res::strength_choice::kPhi, "20");
+        user.click(res::strength_choice::kRegister);
+        user.savePicture("-host");
+        user.click(IDOK);
+    });
+    choose("Search, and choose c and φ…");
+
+    choose("Run");
+    EXPECT_NEAR(arcCase.GetMinFs(false), 1.3, 0.0011);
+
+    inNextModal([](User& user) { user.click(IDOK); });  // nothing has changed
+    choose("Formula and loading…");
+    inNextModal([](User& user) { EXPECT_EQ(user.templateId(), res::base_case::kTemplate); });
+    choose("Base case…");
+    EXPECT_TRUE(arcCase.GetResultMesh());
 }
 
 TEST_F(HostWindowTest, ACancelledSearchLeavesAnUnfinishedGrid) {

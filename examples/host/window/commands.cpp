@@ -1,5 +1,6 @@
 #include "examples/host/window/commands.h"
 
+#include "examples/host/window/condition_commands.h"
 #include "model/units.h"
 #include "orucalc/filter_dialogs.h"
 #include "orucalc/grid_style_dialog.h"
@@ -8,10 +9,6 @@
 
 namespace oru::host {
 namespace {
-
-Change ifAccepted(DialogResult result, Change change) {
-    return result == IDOK ? change : Change::Nothing;
-}
 
 /// The window keeps one setting or line of each kind, which is added when it is first asked for.
 int indexOfKind(CircleSearch& search, SettingKind kind) {
@@ -71,6 +68,9 @@ using enum Command::Sections;
 
 // clang-format off
 constexpr Command kCommands[] = {
+    {"&Conditions", "&Formula and loading…",    Searches, editFormula},
+    {"&Conditions", "&Name of the slip face…",  GivenSurfaces, nameSlipFace},
+
     {"&Search", "Centres and &radii…",          Searches, editSetting<SettingKind::Radius>},
     {"&Search", "Centres and &depths…",         Searches, editSetting<SettingKind::Depth>},
     {"&Search", "Through &one point…",          Searches, editSetting<SettingKind::PassPoint>},
@@ -82,6 +82,13 @@ constexpr Command kCommands[] = {
     {"&Limits", "Not-pass &strata…",            Searches, editNotPassStrata},
     {"&Limits", "&Coordinate ranges…",          Searches, editKey<CCalcSetSliderangeDlg, Change::Input>},
     {"&Limits", "Line &rule and colours…",      Searches, editLineStyle<CSettingPassNotLineDlg>},
+
+    {"&Back analysis", "&Formula and assumed factor…", Searches, editBackFormula},
+    {"&Back analysis", "&Unknown strata…",             Searches, markUnknownStrata},
+    {"&Back analysis", "&Search, and choose c and φ…", Searches, backAnalyse},
+
+    {"S&tages", "&Base case…",                  Any, chooseBaseCase},
+    {"S&tages", "&Slip surfaces…",              Any, editStageSlip},
 
     {"&View",   "&Filter…",                     Searches, editFilters<CCalcRepeatFilter>},
     {"&View",   "Filter of a &back analysis…",  Searches, editFilters<CCalcRepeatFilter2Dlg>},

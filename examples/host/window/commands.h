@@ -5,6 +5,7 @@
 #include <span>
 
 #include "examples/host/circle_search.h"
+#include "platform/windows/message_box.h"
 
 namespace oru {
 class CWnd;
@@ -27,8 +28,12 @@ enum class Change {
     Input,    ///< the result no longer holds
 };
 
+inline Change ifAccepted(DialogResult result, Change change) {
+    return result == IDOK ? change : Change::Nothing;
+}
+
 struct Command {
-    enum Sections { Any, Searches };
+    enum Sections { Any, Searches, GivenSurfaces };
 
     const char* menu;
     const char* text;

@@ -41,7 +41,7 @@ void MainWindow::addMenus() {
     menu->addAction("&Quit", Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
 
     for (const Command& command : commands()) {
-        if (command.offeredFor == Command::Searches && !document_.search) continue;
+        if (command.offeredFor == (document_.search ? Command::GivenSurfaces : Command::Searches)) continue;
         if (menu->title() != command.menu) menu = menuBar()->addMenu(command.menu);
         menu->addAction(command.text, this, [this, &command] { perform(command); });
     }
@@ -95,7 +95,10 @@ void MainWindow::run() {
 }
 
 void MainWindow::perform(const Command& command) {
+    running_ = true;  // a command may search too
+    showState();
     const Change change = command.perform(document_);
+    running_ = false;
     if (change == Change::Display) reviewResult();
     if (change == Change::Input) {
         document_.analysis.discardResult();
