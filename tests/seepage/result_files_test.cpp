@@ -1,0 +1,186 @@
+#include "seepage/seepage_run.h"
+#include "support/archives.h"
+
+namespace oru::test {
+namespace {
+
+using testing::ElementsAre;
+
+// One square element whose water stands at y = 4 and then at y = 6, in files written out by hand.
+class SquareElement : public testing::Test {
+protected:
+    static std::string elementFile(int nodes = 4, int elements = 1, int lastNode = 4, int finalList = 2) {
+        return bytesOf(7, nodes, elements, finalList, 8, 9, 1, 2, 3, lastNode, 5) +
+               bytesOf(0., 0., 10., 0., 10., 10., 0., 10., 11, 12);
+    }
+    static std::string headerFile(int times = 2) {
+        return bytesOf(3) + std::string(50, 'x') + bytesOf(0, 4, 1) + std::string(48, '\0') + bytesOf(times);
+    }
+    static std::string step(double time, double h) {
+        return bytesOf(time, h, h, h, h, h, h, h - 10, h - 10, 1., 1., .3, .3, 21., 22., 23., .5, -.25) +
+               std::string(28, '\xFF');
+    }
+    static std::string stepFile() { return step(2.26, 4) + step(12, 6); }
+    static std::string waterFile(int used = 2) {
+        return bytesOf(3, used, 2.26, 0., 4., 10., 4., 99., 99.) + bytesOf(2, 2, 12., 0., 6., 10., 6.);
+    }
+
+    CString file(const std::string& bytes) const { return run.folder.write("file", bytes); }
+
+    void SetUp() override {
+        driver.m_nHeader[CPercoDriver::kOutputTimeCount] = 2;
+        driver.m_bShowContour = {true, true, false};
+        ASSERT_TRUE(driver.Load_nelm(file(elementFile())));
+        ASSERT_TRUE(driver.Load_nSFD(file(headerFile())));
+        ASSERT_TRUE(driver.Load_nSFR(file(stepFile() + "extra bytes")));
+    }
+
+    SeepageRun run{TestSection({{0, 10}, {10, 10}}, {}, 10)};
+    CPercoDriver& driver = run.driver;
+};
+
+TEST_F(SquareElement, IsReadFieldByField) {
+    EXPECT_EQ(driver.m_MeshCoords, Point2DArray({{0, 0}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_THAT(driver.m_Elements.at(0).node, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(driver.m_Elements.at(0).stratum, 5);
+    EXPECT_THAT(driver.m_ExtraNodes, ElementsAre(11, 12));
+    const ResultStepRec& last = driver.m_Steps.at(1);
+    EXPECT_THAT(last.nodal[2], ElementsAre(1, 1, 0.3, 0.3));
+    EXPECT_THAT(last.stepValue, ElementsAre(21, 22, 23));
+    EXPECT_THAT(last.elemValue, ElementsAre(ElementsAre(0.5), ElementsAre(-0.25)));
+
+    ASSERT_TRUE(driver.Load_nwl(file(waterFile())));
+    expectPoints(*driver.m_pWaterLines->GetAt(0), {{0, 4}, {10, 4}});
+    expectPoints(*driver.m_pWaterLines->GetAt(1), {{0, 6}, {10, 6}});
+    EXPECT_EQ(driver.m_pWaterLines->GetAt(0)->GetName(), "2.3");
+}
+
+TEST_F(SquareElement, GivesOneStepAndOneWaterLineWhenSteady) {
+    driver.m_nHeader[CPercoDriver::kSeepageType] = CPercoDriver::kSteady;
+    driver.m_nHeader[CPercoDriver::kOutputTimeCount] = 0;
+    ASSERT_TRUE(driver.Load_nSFR(file(stepFile())) && driver.Load_nwl(file(waterFile())));
+    EXPECT_EQ(driver.m_Steps.size(), 1U);
+    EXPECT_EQ(driver.m_pWaterLines->GetSize(), 1);
+}
+
+TEST_F(SquareElement, HasItsWaterLinesWhereThePressureIsZero) {
+    const CShapeArray& lines = *driver.CreateWaterline_AllTime();
+    ASSERT_EQ(lines.GetSize(), 2);
+    expectPoints(*lines.GetAt(0), {{0, 4}, {4, 4}, {10, 4}});
+    expectPoints(*lines.GetAt(1), {{0, 6}, {6, 6}, {10, 6}});
+    EXPECT_EQ(lines.GetAt(1)->GetName(), "12.0");
+    EXPECT_THROW(delete driver.CreateWaterline(2), std::out_of_range);
+    EXPECT_EQ(driver.m_nCurStep, 0);
+}
+
+TEST_F(SquareElement, HasTheContourOfEachLevelThatFarUnderTheWaterLine) {
+    EXPECT_TRUE(driver.m_pContours[0]->empty());  // a constant field
+    EXPECT_EQ(driver.m_pContours[2], nullptr);
+    // A range of 10 is 100 times the base 0.1, so the step is 0.5.
+    const std::vector<double> levels{0,    0.5, 1,    1.5, 2,    2.5, 3,    3.5, 4,    -0.5, -1,
+                                     -1.5, -2,  -2.5, -3,  -3.5, -4,  -4.5, -5,  -5.5, -6};
+    ASSERT_EQ(driver.m_pContours[1]->GetSize(), countOf(levels));
+    for (int i = 0; i < countOf(levels); ++i) {
+        const CShape& line = *driver.m_pContours[1]->GetAt(i);
+        EXPECT_EQ(line.GetName(), format("%.5f", levels[i]));
+        EXPECT_EQ(*line.GetStartPoint(), CDPoint(0, 4 - levels[i]));
+        EXPECT_EQ(*line.GetEndPoint(), CDPoint(10, 4 - levels[i]));
+    }
+    driver.m_bShowContour[1] = false;
+    driver.CreateResultContour();
+    EXPECT_EQ(driver.m_pContours[1], nullptr);
+}
+
+TEST_F(SquareElement, ChoosesTheLevelStepByTheRange) {
+    const struct {
+        double min, max, step;
+    } cases[] = {{0, 5, 0.2},    {0, 100, 5},  {0, 0.05, 0.002},
+                 {-3.2, 7.9, 1}, {-12, 30, 2}, {1e12, 1e12 + 100, 5}};
+    for (const auto& [min, max, levelStep] : cases) {
+        driver.m_Steps[0].nodal[0] = {min, min, max, max};
+        driver.CreateResultContour(0);
+        const auto level = [&](int i) { return std::stod(driver.m_pContours[0]->GetAt(i)->GetName()); };
+        EXPECT_NEAR(level(1) - level(0), levelStep, 1e-9) << max;
+    }
+}
+
+TEST_F(SquareElement, IsSkippedWhenTheStepsAreOfASmallerMesh) {
+    driver.m_Steps[0].nodal[1].pop_back();
+    driver.CreateResultContour();
+    EXPECT_TRUE(driver.m_pContours[1]->empty());
+}
+
+TEST_F(SquareElement, KeepsNothingOfADamagedFile) {
+    using Loader = bool (CPercoDriver::*)(const CString&);
+    const struct {
+        Loader load;
+        std::string sound;
+        std::vector<std::string> unsound;
+    } cases[] = {
+        {&CPercoDriver::Load_nelm,
+         elementFile(),
+         {elementFile(-1), elementFile(INT32_MAX), elementFile(4, INT32_MAX), elementFile(4, -1),
+          elementFile(4, 1, 5), elementFile(4, 1, -1), elementFile(4, 1, 4, -1)}},
+        {&CPercoDriver::Load_nSFD, headerFile(7), {headerFile(-1)}},
+        {&CPercoDriver::Load_nSFR, step(1, 1) + step(2, 2), {step(1, 1) + step(2, std::nan(""))}},
+        {&CPercoDriver::Load_nwl, waterFile(), {waterFile(4), waterFile(-1)}},
+    };
+    const std::string before = storedBytes(driver);
+    for (auto [load, sound, unsound] : cases) {
+        for (std::size_t size = 0; size < sound.size(); ++size) unsound.push_back(sound.substr(0, size));
+        for (const std::string& bytes : unsound) EXPECT_FALSE((driver.*load)(file(bytes))) << bytes.size();
+        EXPECT_FALSE((driver.*load)(run.folder.path("missing")));
+    }
+    EXPECT_EQ(storedBytes(driver), before);
+    EXPECT_THAT(driver.m_nElemHeader, ElementsAre(7, 4, 1, 2, 8, 9));
+    EXPECT_EQ(driver.m_nSfd[15], 2);
+    EXPECT_EQ(driver.m_pWaterLines, nullptr);
+}
+
+TEST(SeepageContours, CrossATriangleThroughACornerOrAlongAnEdge) {
+    const CDPoint corners[] = {{0, 0}, {4, 0}, {0, 4}};
+    const struct {
+        std::array<double, 3> values;
+        std::vector<CDPoint> segment;  // of level 1
+    } cases[] = {{{0, 1, 2}, {{4, 0}, {0, 2}}},
+                 {{1, 1, 3}, {{0, 0}, {4, 0}}},
+                 {{3, 1, 1}, {{4, 0}, {0, 4}}},
+                 {{0, 4, 2}, {{1, 0}, {0, 2}}},
+                 {{1, 2, 3}, {}},
+                 {{1, 1, 1}, {}},
+                 {{2, 3, 4}, {}}};
+    for (const auto& [values, segment] : cases) {
+        const std::unique_ptr<CShape> found(
+            CPercoDriver::CreateResultContour_atTriangleValue(1, corners, values.data()));
+        expectPoints(found ? *found : CShape(), segment);
+    }
+}
+
+// The slope rises from (20, 0) to (40, 10), over a bottom at −30.
+TEST(SeepageWaterLine, FollowsTheGroundWhereTheSlopeIsSaturated) {
+    for (const double side : {1, -1}) {
+        SeepageRun run(side > 0 ? TestSection::slope() : TestSection::slope().mirrored());
+        // Levels between nodes and through them, one of them along the ground.
+        const std::vector<double> levels{-15, -7.3, 0, 3, 4.7, 10, 25};
+        run.solveStillWater(levels);
+        for (int i = 0; i < countOf(levels); ++i) {
+            for (double x = 0; x <= 70; x += 0.7) {
+                const double expected = std::min(levels[i], run.section.ground().GetY(side * x));
+                ASSERT_NEAR(run.driver.m_pWaterLines->GetAt(i)->GetY(side * x), expected, 1e-6)
+                    << i << " at " << x;
+            }
+        }
+    }
+}
+
+TEST(SeepageWaterLine, IsTheLowestZeroLineUnderAWettingFront) {
+    SeepageRun run(TestSection({{0, 8}, {20, 8}}, {}, 8));
+    // The pressure head is 0 at y = 2.5 and at y = 6.5, and negative between them.
+    run.solve({1}, [](const CDPoint& point, double) { return point.y + std::abs(point.y - 4.5) - 2; });
+    const CShape& water = *run.driver.CreateWaterline_AllTime()->GetAt(0);
+    EXPECT_EQ(water.GetShapeRange(), std::pair(0.0, 20.0));
+    for (const CDPoint& point : water.points()) EXPECT_NEAR(point.y, 2.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace oru::test
