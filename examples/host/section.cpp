@@ -179,7 +179,7 @@ Section readSection(const CString& path, std::optional<int> method) {
                                           "case", "slip", "search", "rainfall"});
 
     Section section;
-    if (file.has("title")) section.title = file.text("title");
+    if (file.has("title")) section.title = section.analysisCase.name = file.text("title");
     readGeometry(file, section);
     readCase(file, method, section);
 

@@ -46,9 +46,9 @@ public:
 private:
     void OnInitDialog() override;
 
-    RadioGroup choice_{*this,
-                       {res::strength_choice::kStratum, res::strength_choice::kSpecified1,
-                        res::strength_choice::kSpecified2}};
+    RadioGroup choice_{
+        *this,
+        {res::strength_type::kStratum, res::strength_type::kSpecified1, res::strength_type::kSpecified2}};
     int initialChoice_ = RadioGroup::kNone;
     bool changed_ = false;
     const CConditionList* conditions_ = nullptr;
@@ -117,9 +117,9 @@ private:
     CQ_Edit x_{*this, res::crack_face::kX};
     CQ_Edit inclination_{*this, res::crack_face::kInclination};
     CQ_Edit length_{*this, res::crack_face::kLength};
-    RadioGroup choice_{*this,
-                       {res::strength_choice::kStratum, res::strength_choice::kSpecified1,
-                        res::strength_choice::kSpecified2}};
+    RadioGroup choice_{
+        *this,
+        {res::strength_type::kStratum, res::strength_type::kSpecified1, res::strength_type::kSpecified2}};
     SpecifiedStrengthEdits strengths_[2] = {{*this, res::specified_strength::kFirst},
                                             {*this, res::specified_strength::kSecond}};
 

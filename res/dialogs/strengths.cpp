@@ -27,7 +27,7 @@ const DialogResource kResource(kTemplate, {"指定強度の設定", {
 
 namespace slip_strength {
 
-using namespace strength_choice;
+using namespace strength_type;
 
 const DialogResource kResource(kTemplate, {"すべり面強度", {
     group("すべり面強度の選択", {table({
@@ -43,7 +43,7 @@ const DialogResource kResource(kTemplate, {"すべり面強度", {
 
 namespace crack_face {
 
-using namespace strength_choice;
+using namespace strength_type;
 using specified_strength::kFirst;
 using specified_strength::kSecond;
 

@@ -22,7 +22,7 @@ enum : int { kTemplate = 9051 };
 }  // namespace oru::res::specified_strength
 
 /// The three strengths that a slip face or a crack face can take.
-namespace oru::res::strength_choice {
+namespace oru::res::strength_type {
 enum : int { kStratum = 9217, kSpecified1 = 9218, kSpecified2 = 9219 };
 }
 

@@ -6,7 +6,7 @@
 namespace oru::test {
 namespace {
 
-using namespace res::strength_choice;
+using namespace res::strength_type;
 using namespace res::crack_face;
 using res::slip_strength::kSpecified1Values;
 using res::specified_strength::kFirst;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "examples/host/window/crack_commands.h"
 #include "examples/host/window/main_window.h"
 #include "host/run_host.h"
 #include "model/units.h"
@@ -13,10 +14,12 @@
 #include "res/dialogs/back_analysis.h"
 #include "res/dialogs/construction.h"
 #include "res/dialogs/formula_choice.h"
+#include "res/dialogs/per_case.h"
 #include "res/dialogs/progress.h"
 #include "res/dialogs/result_filters.h"
 #include "res/dialogs/result_styles.h"
 #include "res/dialogs/search_settings.h"
+#include "res/dialogs/strengths.h"
 #include "support/dialog_driver.h"
 
 namespace oru::test {
@@ -146,6 +149,70 @@ TEST_F(HostWindowTest, BackAnalysesAStrengthThatGivesTheAssumedFactor) {
     inNextModal([](User& user) { EXPECT_EQ(user.templateId(), res::base_case::kTemplate); });
     choose("Base case…");
     EXPECT_TRUE(arcCase.GetResultMesh());
+}
+
+TEST_F(HostWindowTest, TwiceTheStrengthOnTheSlipFaceDoublesTheFactor) {
+    search.settings().GetActiveArcset(&arcCase)->range = {24, 28, 2};
+    choose("Run");
+    const double before = arcCase.GetMinFs(false);
+
+    inNextModal([](User& user) {
+        user.enter(res::specified_strength::kFirst.cohesion, "6");
+        user.enter(res::specified_strength::kFirst.friction, "35.457");  // tan φ = 2 tan 19.6°
+        user.click(IDOK);
+    });
+    choose("Specified strengths…");
+    inNextModal([](User& user) {
+        user.click(res::strength_type::kSpecified1);
+        user.click(IDOK);
+    });
+    choose("Slip-face strength…");
+    choose("Run");
+    EXPECT_NEAR(arcCase.GetMinFs(false), 2 * before, 0.003);
+
+    inNextModal([](User& user) { user.click(IDOK); });  // nothing has changed
+    choose("Crack face…");
+    choose("Crack depth in the fill…");
+    User(res::crack_depth::kTemplate).click(IDOK);
+    EXPECT_TRUE(arcCase.GetResultMesh());
+    EXPECT_FALSE(arcCase.hasFillCrack);
+}
+
+TEST_F(HostWindowTest, CirclesEndInACrackAtTheDepthLineThatWasClicked) {
+    search.settings().GetActiveArcset(&arcCase)->range = {24, 28, 2};
+    choose("Crack depth in the fill…");
+    User user(res::crack_depth::kTemplate);
+    user.click(res::crack_depth::kByLine);
+    for (const CDPoint& point : {CDPoint(25, 23), CDPoint(30, 23), CDPoint(50, 33), CDPoint(69, 33)})
+        clickAt(point);
+    user.click(IDOK);
+
+    choose("Run");
+    ASSERT_TRUE(arcCase.GetResultMesh());
+    const CShape& slip = *arcCase.GetResultMesh()->highlighted->slipLine();
+    const CDPoint crack = slip.points().back() - slip.GetAt(slip.GetSize() - 2);
+    EXPECT_EQ(crack.x, 0);
+    EXPECT_NEAR(crack.y, 2, 2 / window.view().scale());
+}
+
+TEST_F(HostWindowTest, TheCrackOfAGivenSurfaceIsAChangeOnceItIsRegistered) {
+    constexpr int kJanbu = 6;
+    host::Section given = host::readSection(examplePath("water-circle.toml"), kJanbu);
+    const auto analysis = host::givenSurface(given);
+    host::Document document{given, *analysis, nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(host::editImpoundingLevel(document), host::Change::Nothing);
+
+    for (const auto& [answer, change] :
+         {std::pair(IDNO, host::Change::Nothing), {IDYES, host::Change::Input}}) {
+        messages.answer = answer;
+        inNextModal([](User& user) {
+            user.type(res::janbu_crack::kGroundX, "50");
+            user.type(res::janbu_crack::kAngle, "85");
+            user.savePicture("-host");
+            user.click(IDCANCEL);
+        });
+        EXPECT_EQ(host::editJanbuCrack(document), change);
+    }
 }
 
 TEST_F(HostWindowTest, ACancelledSearchLeavesAnUnfinishedGrid) {

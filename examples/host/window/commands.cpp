@@ -1,6 +1,7 @@
 #include "examples/host/window/commands.h"
 
 #include "examples/host/window/condition_commands.h"
+#include "examples/host/window/crack_commands.h"
 #include "model/units.h"
 #include "orucalc/filter_dialogs.h"
 #include "orucalc/grid_style_dialog.h"
@@ -70,6 +71,12 @@ using enum Command::Sections;
 constexpr Command kCommands[] = {
     {"&Conditions", "&Formula and loading…",    Searches, editFormula},
     {"&Conditions", "&Name of the slip face…",  GivenSurfaces, nameSlipFace},
+    {"&Conditions", "&Crack or collapse belt…", GivenSurfaces, editJanbuCrack},
+    {"&Conditions", "&Impounding level…",       GivenSurfaces, editImpoundingLevel},
+    {"&Conditions", "S&pecified strengths…",    Any,      editSpecifiedStrengths},
+    {"&Conditions", "&Slip-face strength…",     Searches, editSlipStrength},
+    {"&Conditions", "&Crack face…",             Searches, editCrackFace},
+    {"&Conditions", "Crack &depth in the fill…", Searches, beginCrackDepth},
 
     {"&Search", "Centres and &radii…",          Searches, editSetting<SettingKind::Radius>},
     {"&Search", "Centres and &depths…",         Searches, editSetting<SettingKind::Depth>},

@@ -5,11 +5,7 @@
 #include <span>
 
 #include "examples/host/circle_search.h"
-#include "platform/windows/message_box.h"
-
-namespace oru {
-class CWnd;
-}
+#include "orucalc/crack_depth_dialog.h"
 
 namespace oru::host {
 
@@ -17,8 +13,10 @@ namespace oru::host {
 struct Document {
     Section& section;
     Analysis& analysis;
-    CircleSearch* search;  ///< the analysis, if it is a search
-    CWnd* window;          ///< the parent of every dialog
+    CircleSearch* search;                               ///< the analysis, if it is a search
+    CWnd* window;                                       ///< the parent of every dialog
+    CWnd* view;                                         ///< shows the section
+    std::unique_ptr<CRepeatWeakStratumDlg> crackDepth;  ///< while it is open
 };
 
 /// What a command has changed.

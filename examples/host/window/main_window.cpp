@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "examples/host/window/crack_commands.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/host_messages.h"
 #include "platform/qt/windows.h"
@@ -19,7 +20,7 @@ constexpr const char* kNoResult = "Press F5 to run.";
 }  // namespace
 
 MainWindow::MainWindow(Section& section, Analysis& analysis)
-    : document_{section, analysis, dynamic_cast<CircleSearch*>(&analysis), this},
+    : document_{section, analysis, dynamic_cast<CircleSearch*>(&analysis), this, &canvas_, nullptr},
       status_(new QLabel(kNoResult)) {
     setMainWindow(this);
     setCentralWidget(qt::createWidget(canvas_, this));
@@ -60,7 +61,10 @@ void MainWindow::connectCanvas() {
             (document_.search->settings().*handler)(dc.get(), &mapping, mapping.DPtoLP(at));
         };
     };
-    canvas_.onMouseDown = passTo(&CRepeatList::OnLButtonDown);
+    canvas_.onMouseDown = [this, toSetting = passTo(&CRepeatList::OnLButtonDown)](CPoint at) {
+        if (!document_.crackDepth) return toSetting(at);
+        document_.crackDepth->SetShapeMousePoint(view().DPtoLP(at));
+    };
     canvas_.onMouseMove = passTo(&CRepeatList::OnMouseMove);
 }
 
@@ -77,6 +81,8 @@ CString MainWindow::status() const {
 void MainWindow::receive(const WindowMessage& message) {
     if (message == kSettingDialogClosedMessage) endEditing();
     if (message == kSettingsChangedMessage) reviewResult();
+    if (message.id == WM_CLOSE_WEAKSTRATUM_DLG)
+        follow(endCrackDepth(document_, static_cast<DialogResult>(message.wParam)));
     showState();
 }
 
@@ -99,12 +105,16 @@ void MainWindow::perform(const Command& command) {
     showState();
     const Change change = command.perform(document_);
     running_ = false;
+    follow(change);
+    showState();
+}
+
+void MainWindow::follow(Change change) {
     if (change == Change::Display) reviewResult();
     if (change == Change::Input) {
         document_.analysis.discardResult();
         status_->setText(kNoResult);
     }
-    showState();
 }
 
 void MainWindow::reviewResult() {
@@ -132,10 +142,11 @@ void MainWindow::showState() {
 }
 
 bool MainWindow::isEditing() const {
-    return document_.search && document_.search->settings().isEditing();
+    return document_.crackDepth || (document_.search && document_.search->settings().isEditing());
 }
 
 void MainWindow::endEditing() {
+    if (document_.crackDepth) document_.crackDepth->close();
     if (isEditing()) document_.search->settings().CloseSetDlg();
 }
 
