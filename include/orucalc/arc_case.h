@@ -69,7 +69,7 @@ public:
     void Init(const CRepeatList* list);
     /// Becomes a deep copy of another case, but for its result list and its selection.
     void CopyAll(const CArcCase* other);
-    /// Converts every required force and the bounds of their filter from tf to kN.
+    /// Converts every force and cohesion, and the bounds of their filters, from tf to kN.
     void ConvertSiUnit();
     /// Stores or loads the case. The host then rebuilds the result list and the contours.
     void Serialize(CArchive& ar);

@@ -82,7 +82,7 @@ public:
 
     /// Clears every accepted flag.
     void ClearAcceptFlag();
-    /// Converts the required forces from tf to kN.
+    /// Converts the forces and cohesions from tf to kN. The contours follow at the next CreateContour.
     void ConvertSiUnit();
     /// Stores or loads the nodes. A loaded grid has no contours until CreateContour.
     void Serialize(CArchive& ar);

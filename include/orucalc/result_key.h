@@ -107,6 +107,16 @@ public:
     friend bool operator==(const ResultKeyBase&, const ResultKeyBase&) = default;
 
 protected:
+    /// Whether the lower or the upper bound of a filter is in force.
+    bool IsValid_Fs(bool upper) const { return filters.fs.hasBound(upper); }
+    bool IsValid_AncFs(bool upper) const { return filters.ancFs.hasBound(upper); }
+    bool IsValid_Pr(bool upper) const { return filters.pr.hasBound(upper); }
+    bool IsValid_T(bool upper) const { return filters.t.hasBound(upper); }
+    bool IsValid_Depth(bool upper) const { return filters.depth.hasBound(upper); }
+    bool IsValid_C0(bool upper) const { return filters.c0.hasBound(upper); }
+    bool IsValid_Fai0(bool upper) const { return filters.phi0.hasBound(upper); }
+    bool IsValid_Ky(bool upper) const { return filters.ky.hasBound(upper); }
+
     /// −1 below the gradation of the item shown, 1 above it, 0 within.
     int sideOfGradation(double value) const;
 

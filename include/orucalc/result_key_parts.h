@@ -38,6 +38,7 @@ struct BoundFilter {
 
     bool hasLower() const { return on && lower != kUndefined; }
     bool hasUpper() const { return on && upper != kUndefined; }
+    bool hasBound(bool upperOne) const { return upperOne ? hasUpper() : hasLower(); }
     bool admits(double value) const { return admitsEither(value, value); }
     /// Judges the values that the loading mode computes; of two, either may meet each bound.
     bool admits(double normal, double seismic, LoadingMode loading) const;

@@ -147,7 +147,7 @@ public:
 
     /// Clears the accepted flag here and in every trial.
     void ClearAcceptFlag();
-    /// Converts the required forces from tf to kN, here and in every trial.
+    /// Converts the forces and cohesions from tf to kN, here and in every trial.
     void ConvertSiUnit();
     /// Stores or loads the point with its trials.
     void Serialize(CArchive& ar);

@@ -4,10 +4,10 @@
 
 #include "model/document_version.h"
 #include "model/shape_array.h"
-#include "model/units.h"
 #include "orucalc/repeat_list.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/archive.h"
+#include "search/results/si_units.h"
 
 namespace oru {
 
@@ -52,9 +52,11 @@ void CArcCase::ConvertSiUnit() {
     convert(result_);
     for (const CArcCalcResult& saved : savedResults) convert(saved);
 
-    BoundFilter& filter = resultKey.filters.pr;
-    filter.lower = CUnitFilter::CnvSi(filter.lower, Quantity::RestrainingForce);
-    filter.upper = CUnitFilter::CnvSi(filter.upper, Quantity::RestrainingForce);
+    ResultFilters& filters = resultKey.filters;
+    convertInPlace(Quantity::RestrainingForce, {&filters.pr.lower, &filters.pr.upper});
+    convertInPlace(Quantity::DrivingForce, {&filters.t.lower, &filters.t.upper});
+    convertInPlace(Quantity::Cohesion, {&filters.c0.lower, &filters.c0.upper});
+    convertInPlace(Quantity::Cohesion, {&backAnalysis.given.c, &backAnalysis.governing.c});
 }
 
 void BackStrength::Serialize(CArchive& ar) {

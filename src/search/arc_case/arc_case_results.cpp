@@ -72,8 +72,9 @@ void CArcCase::GetMinFs2(double& minFs, double& minFsAfter, bool seismic) {
 
 double CArcCase::GetMaxPr(bool seismic) {
     double largest = kUndefined;
-    for (const CRepMeshPoint* trial : resultsUnder(seismic))
-        largest = std::max(largest, trial->GetPr(seismic));
+    for (const CRepMeshPoint* trial : resultsUnder(seismic)) {
+        if (const double pr = trial->GetPr(seismic); isOrdinary(pr)) largest = std::max(largest, pr);
+    }
     return largest;
 }
 

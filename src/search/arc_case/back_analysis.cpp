@@ -29,7 +29,7 @@ BackStrength findFriction(const Results& results, double c) {
     BackStrength governing{.c = c};
     for (CRepMeshPoint* trial : results) {
         BackAnalysisResult& circle = trial->back;
-        if (!(circle.c0 > 0)) continue;
+        if (!(circle.c0 > 0) || !isvalids(circle.tanPhi0)) continue;
         const double exact = toDegrees(std::atan((1 - c / circle.c0) * circle.tanPhi0));
         const double phi = CUnitFilter::RoundUnitUp(exact, Quantity::FrictionAngle);
         const BackStrength own{c, phi, round(std::tan(toRadians(phi)), Quantity::TanFriction)};
@@ -44,7 +44,7 @@ BackStrength findCohesion(const Results& results, double phi, double tanPhi) {
     double largest = kUndefined;
     for (CRepMeshPoint* trial : results) {
         BackAnalysisResult& circle = trial->back;
-        if (!(circle.tanPhi0 > 0)) continue;
+        if (!(circle.tanPhi0 > 0) || !isvalids(circle.c0)) continue;
         const double c =
             CUnitFilter::RoundUnitUp((1 - tanPhi / circle.tanPhi0) * circle.c0, Quantity::Cohesion);
         assign(circle, {c, phi, tanPhi});

@@ -33,7 +33,7 @@ CRepMesh* CArcSetRadius::CalcRepeate(CDC* dc, ViewInf* view, bool impoundingRun,
     std::unique_ptr<CRepMesh> grid(engine(*this, true));
     resultMesh_ = grid.get();
     ChildGrids children;
-    if (grid && grid->Succeed() && grid->IsParfect() && tracking.isOn()) {
+    if (grid && grid->Succeed() && grid->IsParfect() && !interrupted && tracking.isOn()) {
         MinimumTracker tracker(*this, engine);
         const SearchOutcome outcome = tracker.run();
         interrupted = outcome == SearchOutcome::Cancelled;

@@ -1,8 +1,8 @@
 #include "orucalc/trial_circle.h"
 
 #include "model/slide_face.h"
-#include "model/units.h"
 #include "orucalc/result_key.h"
+#include "search/results/si_units.h"
 
 namespace oru {
 namespace {
@@ -14,6 +14,21 @@ double meanGradient(const CSlideDrawObj* line) {
     if (!line || line->GetSize() == 0) return kUndefined;
     const CDPoint chord = *line->GetEndPoint() - *line->GetStartPoint();
     return toDegrees(std::atan2(std::abs(chord.y), std::abs(chord.x)));
+}
+
+void convertToSi(LoadingResult& result) {
+    CountermeasureSums& sums = result.sums;
+    convertInPlace(Quantity::RestrainingForce, {&result.pr});
+    convertInPlace(Quantity::DrivingForce, {&result.t, &sums.drivingChange});
+    convertInPlace(Quantity::ResistingForce,
+                   {&result.s, &sums.addedResistance, &sums.restraining, &sums.tightening});
+}
+
+void convertToSi(BackAnalysisResult& back) {
+    convertInPlace(Quantity::Cohesion, {&back.c0, &back.c});
+    convertInPlace(Quantity::DrivingForce, {&back.driving});
+    convertInPlace(Quantity::NormalForce, {&back.unknownNormal});
+    convertInPlace(Quantity::ResistingForce, {&back.knownResistance, &back.unknownResistance});
 }
 
 }  // namespace
@@ -136,8 +151,10 @@ void CRepMeshPoint::ClearAcceptFlag() {
 }
 
 void CRepMeshPoint::ConvertSiUnit() {
-    normal.pr = CUnitFilter::CnvSi(normal.pr, Quantity::RestrainingForce);
-    seismic.pr = CUnitFilter::CnvSi(seismic.pr, Quantity::RestrainingForce);
+    convertToSi(normal);
+    convertToSi(seismic);
+    convertToSi(back);
+    convertInPlace(Quantity::ResistingForce, {&bareResistance});
     for (const auto& trial : children_) trial->ConvertSiUnit();
 }
 

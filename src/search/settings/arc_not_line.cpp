@@ -37,11 +37,11 @@ void CArcNotLine::Serialize(CArchive& ar) {
     if (ar.IsLoading()) InitData();
     if (DazaGetDocVer() >= 461) return ar(polyline);
 
-    // An older document has room for exactly two vertices.
+    // An older document has room for exactly two vertices, and holds a missing one as undefined.
     for (int i = 0; i < 2; ++i) {
         CDPoint vertex = i < polyline.GetSize() ? polyline.GetAt(i) : CDPoint();
         ar(vertex.x, vertex.y);
-        if (ar.IsLoading()) polyline.Add(vertex);
+        if (ar.IsLoading() && vertex.IsValidPoint()) polyline.Add(vertex);
     }
 }
 

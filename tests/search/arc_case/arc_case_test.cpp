@@ -115,6 +115,35 @@ TEST(ArcCaseResults, ConvertWithTheirFilterAndTheSavedOnes) {
     EXPECT_NEAR(arcCase.savedResults[2].mesh()->GetPoint(0, 0)->GetPr(false), 98.07, 0.05);
 }
 
+TEST(ArcCaseResults, KeepTheirBalanceOfForcesInSiUnits) {
+    constexpr double kGravity = 9.80665;
+    CArcCase arcCase;
+    giveResult(arcCase, {{1, 0.9, 30}}, {});
+    CRepMeshPoint& trial = *arcCase.resultList[0];
+    trial.normal.t = 100;
+    trial.normal.s = 90;
+    trial.normal.sums = {30, 0, 20, 10};
+    trial.back = {.c0 = 4,
+                  .tanPhi0 = 1,
+                  .knownResistance = 20,
+                  .driving = 100,
+                  .unknownLength = 20,
+                  .unknownNormal = 80};
+    arcCase.resultKey.filters.t = {.on = true, .lower = 99, .upper = 101};
+    arcCase.resultKey.filters.c0 = {.on = true, .lower = 3, .upper = 5};
+    arcCase.backAnalysis = {.fixMode = FixMode::CohesionGiven, .given = {.c = 2}};
+    arcCase.ConvertSiUnit();
+
+    EXPECT_NEAR(trial.normal.pr, 1.2 * trial.normal.t - trial.normal.s, 1e-9);
+    EXPECT_NEAR(trial.normal.sums.addedResistance, trial.normal.pr, 1e-9);
+    EXPECT_NEAR(trial.normal.sums.restraining + trial.normal.sums.tightening, 30 * kGravity, 1e-9);
+    EXPECT_TRUE(arcCase.resultKey.IsFilt_C0(trial.back.c0));
+    arcCase.CalcCFai();
+    EXPECT_NEAR(arcCase.backAnalysis.governing.c, 2 * kGravity, 1e-9);
+    EXPECT_NEAR(arcCase.backAnalysis.governing.tanPhi, 0.5, 0.001);
+    EXPECT_NEAR(arcCase.backAnalysis.minFs, 1, 0.001);
+}
+
 TEST(ArcCaseResults, AreDrawnAndExportedWithTheirChildren) {
     CArcCase arcCase;
     giveResult(arcCase, {{1, 1.0}, {2, 1.3}}, {{3, 1.2}});
@@ -266,6 +295,14 @@ TEST_F(BackCalculation, FindsTheFrictionThatTheWorstCircleNeeds) {
     EXPECT_EQ(found(FixMode::CohesionGiven, {25, 30, 0.577}), BackStrength{.c = 25});
     EXPECT_EQ(arcCase.backAnalysis.minFs, kUndefined);
     EXPECT_EQ(arcCase.resultList[1]->back.fs, kUndefined);
+}
+
+TEST_F(BackCalculation, LeavesOutACircleWithOnlyOneIntercept) {
+    BackAnalysisResult& second = arcCase.resultList[1]->back;
+    second.tanPhi0 = kUndefined;
+    EXPECT_NEAR(found(FixMode::CohesionGiven, {.c = 15}).tanPhi, 0.1, 0.001);
+    second = {.tanPhi0 = 0.1};
+    EXPECT_DOUBLE_EQ(found(FixMode::FrictionGiven, {.phi = 11.3, .tanPhi = 0.2}).c, 10);
 }
 
 TEST_F(BackCalculation, FindsTheCohesionOrTakesBoth) {

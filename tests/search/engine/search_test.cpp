@@ -199,6 +199,28 @@ TEST(SearchCracks, CutTheHeadOfEachSurface) {
     EXPECT_EQ(head(), kUndefined);
 }
 
+TEST(SearchCracks, SurviveStoringAndGiveTheSameFactorAsAGivenSurface) {
+    for (const bool inFill : {false, true}) {
+        BishopSearch search;
+        search.useCircles({38, 40}, {17, 17, 1});
+        search.arcCase.strengthKey = {
+            .hasCrack = true, .crackX = 53, .crackInclination = 75, .crackLength = 6};
+        search.arcCase.hasFillCrack = inFill;
+        search.arcCase.fillCrack.type = FillCrackType::UniformDepth;
+        search.arcCase.fillCrack.uniformDepth = 3;
+        search.run();
+
+        CArcCase reopened;
+        loadFrom(storedBytes(search.arcCase), reopened);
+        EXPECT_EQ(storedBytes(reopened), storedBytes(search.arcCase));
+        const CRepMeshPoint& node = *reopened.GetResultMesh()->GetPoint(0, 0);
+        ASSERT_NE(node.slipLine(), nullptr);
+        EXPECT_NEAR(node.slipLine()->Right().x, 53, 1e-6);
+        EXPECT_EQ(node.normal.fs,
+                  factorOf(homogeneousSlope().method(FormulaType::Bishop), *node.slipLine()->TransSpSlide()));
+    }
+}
+
 TEST(SearchTracking, WalksOntoTheMinimum) {
     BishopSearch search;
     CArcSetPass1& setting = search.useToeCircles({34, 36, 1}, {42, 44, 1});

@@ -255,6 +255,8 @@ TEST(SettingStorage, KeepsTwoVerticesOfALineInOldDocuments) {
     EXPECT_THAT(loaded.polyline.points(), ElementsAre(CDPoint(0, 10), CDPoint(50, 12)));
     line.polyline = {{1, 2}};
     EXPECT_EQ(storedBytes(line), bytesOf(1., 2., kUndefined, kUndefined));
+    loadFrom(storedBytes(line), loaded);
+    EXPECT_EQ(loaded.polyline.GetSize(), 1) << "with two vertices it would begin to reject circles";
 }
 
 }  // namespace
