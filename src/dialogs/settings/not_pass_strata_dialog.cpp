@@ -1,8 +1,6 @@
 // The dialog that closes strata to a case's slip surfaces.
 
-#include "model/grid_cells.h"
-#include "model/shape_array.h"
-#include "model/stratum.h"
+#include "dialogs/strata_sheet.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/host_messages.h"
 #include "orucalc/setting_dialog.h"
@@ -34,14 +32,10 @@ public:
 
 private:
     void OnInitDialog() override {
-        sheet_.setRowCount(strata_->GetSize());
-        for (int i = 0; i < strata_->GetSize(); ++i) {
-            const int row = i + 1;
-            sheet_.setChecked({ids::kSwitchColumn, row}, arcCase_->IsActive(SettingType::NotPassStratum, i));
-            if (const auto* stratum = strata_->at<CSpStratum>(i)) {
-                SetText(sheet_, ids::kNameColumn, row, stratum->GetPropString(StratumProperty::Name));
-                SetBackColor(sheet_, ids::kColourColumn, row, stratum->GetPropColor());
-            }
+        showStrata(sheet_, strata_, {.colour = ids::kColourColumn, .name = ids::kNameColumn});
+        for (int i = 0; i < sheet_.rowCount(); ++i) {
+            sheet_.setChecked({ids::kSwitchColumn, i + 1},
+                              arcCase_->IsActive(SettingType::NotPassStratum, i));
         }
     }
 
