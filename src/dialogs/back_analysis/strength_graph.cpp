@@ -95,7 +95,7 @@ void CRepeatCFaiGraph::PaintFrame(CDC* dc) const {
 void CRepeatCFaiGraph::paintCohesionAxis(CDC& dc) const {
     const int half = fontHeight_ / 2;
     const ScopedFont font(dc, {.height = fontHeight_, .width = half});
-    dc.TextOut({frame_.left - half, frame_.top - half * down_}, "C" + plainCohesionUnit());
+    dc.TextOut({frame_.left - half, frame_.top - half * down_}, format("C%s", plainCohesionUnit()));
     for (const double c : ticks(cohesionEnd_, std::abs(frame_.Height()) / fontHeight_)) {
         const int y = yOf(c);
         if (c != 0) {
