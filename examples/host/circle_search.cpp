@@ -4,6 +4,7 @@
 
 #include "examples/host/failure.h"
 #include "model/topograph.h"
+#include "orucalc/calc_driver.h"
 
 namespace oru::host {
 namespace {
@@ -11,6 +12,18 @@ namespace {
 /// The contours run from the smallest safety factor upwards, in so many bands of this width to a colour.
 constexpr double kContourInterval = 0.02;
 constexpr int kBandsPerColour = 4;
+
+/// The search itself does not ask, and a method that lacks its data may still give a number.
+void requireMethodData(Section& section, const CRepeateKey& key) {
+    if (key.conditions.formula == FormulaType::FelleniusRa)
+        return;  // what it needs is a shape of each surface
+    CCase searched = section.analysisCase;
+    key.SetParamToCase(&searched);
+    CCalcDriver driver;
+    driver.SetDataPtr(&searched, &section.conditions);
+    driver.CreateCalc(nullptr);
+    if (!driver.CheckCaseParams()) throw Failure("case.method: needs data that this section lacks");
+}
 
 }  // namespace
 
@@ -56,6 +69,7 @@ CRepMesh* CircleSearch::search() {
 }
 
 void CircleSearch::run(Report& report) {
+    requireMethodData(section_, arcCase_.resultKey);
     const auto start = std::chrono::steady_clock::now();
     if (!search()) throw Failure("search: unusable grid");
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -99,5 +99,11 @@ TEST(Search, ItsGoverningCircleGivesTheSameFactorOnItsOwnAndAValidDxfFile) {
     EXPECT_NEAR(given["required_force"], search["required_force"], 0.02);
 }
 
+TEST(Search, RefusesAMethodWhoseDataTheSectionLacks) {
+    const Outcome result = runHost(example("seismic-search.toml"), "--method 7");  // needs a crown crack
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("needs data"), CString::npos) << result.errors;
+}
+
 }  // namespace
 }  // namespace oru::test
