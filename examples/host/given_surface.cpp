@@ -1,6 +1,7 @@
 #include "examples/host/analysis.h"
 #include "examples/host/failure.h"
 #include "model/slide_face.h"
+#include "model/units.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/slice_list.h"
 
@@ -40,6 +41,11 @@ public:
         double fs = 0, fsSeismic = 0, force = 0, forceSeismic = 0;
         driver.KeisanFsPr(&fs, &fsSeismic, &force, &forceSeismic, analysisCase.plannedFs,
                           analysisCase.plannedFsSeismic, &slices_);
+        // KeisanFsPr rounds the factors whatever the switch.
+        if (!CUnitFilter::IsEnableRoundValue() && isvalids(fs) &&
+            (isvalids(fsSeismic) || !hasSeismic(analysisCase.GetQuake()))) {
+            driver.KeisanFs(&fs, &fsSeismic, &slices_);
+        }
         report.add("fs", fs);
         if (hasSeismic(analysisCase.GetQuake())) report.add("fs_seismic", fsSeismic);
         report.add("required_force", force);

@@ -106,6 +106,8 @@ void readCase(const Table& file, std::optional<int> method, Section& section) {
     if (const FormulaType type = analysisCase.formula.type;
         type == FormulaType::Impounded || type == FormulaType::Chebotarioff) {
         analysisCase.impounding.levelSet = true;
+        // A section gives no reference value to derive a seismic correction from, so that stays at 1.
+        analysisCase.impounding.useStoredCorrection = true;
         analysisCase.impounding.setLevel(table.numberOr("impounded_level", section.conditions.extent.ymin));
     } else if (table.has("impounded_level")) {
         table.refuse("impounded_level", "counts only in methods 1, 2, 11 and 14 to 17");
@@ -126,7 +128,12 @@ CSpSlideFace readSlip(const Table& file) {
         return CSpSlideFace::lowerHalfCircle({circle.number("x"), circle.number("y")},
                                              circle.number("r", kPositive));
     }
-    CSpSlideFace face(slip.points("points", 2));
+    const auto points = slip.points("points", 2);
+    if (!std::ranges::is_sorted(points, std::less(), &CDPoint::x) &&
+        !std::ranges::is_sorted(points, std::greater(), &CDPoint::x)) {
+        slip.refuse("points", "must not turn back in x");
+    }
+    CSpSlideFace face(points);
     face.setStrengthTypes(StrengthType::Stratum);
     return face;
 }

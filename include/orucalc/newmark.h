@@ -3,7 +3,7 @@
 // The records of a Newmark run: a block that slides on a circle during an earthquake. The host
 // integrates the motion and chooses the units; the library keeps the numbers.
 
-#include <vector>
+#include <deque>
 
 namespace oru {
 
@@ -137,7 +137,7 @@ private:
     double a_ = 0;
 };
 
-/// The steps of one run, in time order. A pointer to a step holds until the list changes.
+/// The steps of one run, in time order. A pointer to a step holds while further ones are added.
 class DatNewmarkArray {
 public:
     /// Empties the list.
@@ -156,7 +156,7 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    std::vector<DatNewmark> steps_;
+    std::deque<DatNewmark> steps_;
 };
 
 }  // namespace oru

@@ -57,6 +57,9 @@ private:
     bool solveTanPhi(bool seismic, double factor);
     bool keepResistingAt(bool seismic, double factor);
     void applyAnchors(double factor);
+    /// Whether the last pass left a slice with a negative mα.
+    bool hasNegativeM(bool seismic) const;
+    bool isFalseRoot(bool seismic, double factor) const;
 
     // The residuals of the three iterations; undefined when a pass fails.
     double CalcFsN(double factor);

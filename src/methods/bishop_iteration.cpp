@@ -1,6 +1,7 @@
 // The iterations of the Bishop and Janbu families. They run unrounded; while rounding is on, one more
 // pass at the solution then leaves the rounded values from which the reported factor is formed.
 
+#include <algorithm>
 #include <utility>
 
 #include "methods/anchor_forces.h"
@@ -92,12 +93,25 @@ double CCalcBishop::CalcTanFai(bool seismic, double factor, double tanPhi) {
     return residualOf(tanPhi, frictionNeeded, sums.effectiveNormal);
 }
 
+bool CCalcBishop::hasNegativeM(bool seismic) const {
+    return std::ranges::any_of(terms_, [&](const Terms& slice) {
+        return (seismic ? slice.result->mAlphaSeismic : slice.result->mAlpha) < 0;
+    });
+}
+
+/// F = 0 solves the equation of any slip. Reached past a pole of 1 / mα, it says nothing about this one.
+bool CCalcBishop::isFalseRoot(bool seismic, double factor) const {
+    constexpr double kNearZero = 0.01;
+    return std::abs(factor) < kNearZero && hasNegativeM(seismic);
+}
+
 bool CCalcBishop::solveNormal() {
     auto factor = substitute(kFirstNormalFactor, Runaway::Fails, [this](double trial) {
         applyAnchors(trial);
         return CalcFsN(trial);
     });
-    if (!factor || !CUnitFilter::IsEnableRoundValue()) return factor.has_value();
+    if (!factor || isFalseRoot(false, *factor)) return false;
+    if (!CUnitFilter::IsEnableRoundValue()) return true;
     if (info().anchors) factor = round(*factor, Quantity::SafetyFactor);
     applyAnchors(*factor);
     return isvalids(CalcFsN(*factor));
@@ -106,7 +120,8 @@ bool CCalcBishop::solveNormal() {
 bool CCalcBishop::solveSeismic() {
     const auto factor =
         substitute(kFirstSeismicFactor, Runaway::Continues, [this](double trial) { return CalcFsQ(trial); });
-    return factor && (!CUnitFilter::IsEnableRoundValue() || isvalids(CalcFsQ(*factor)));
+    if (!factor || isFalseRoot(true, *factor)) return false;
+    return !CUnitFilter::IsEnableRoundValue() || isvalids(CalcFsQ(*factor));
 }
 
 bool CCalcBishop::solveFactors(bool seismic) {
@@ -116,7 +131,10 @@ bool CCalcBishop::solveFactors(bool seismic) {
 /// Leaves the list's unknown sums as they are at the tan φ that gives the factor.
 bool CCalcBishop::solveTanPhi(bool seismic, double factor) {
     const auto residualAt = [&](double tanPhi) { return CalcTanFai(seismic, factor, tanPhi); };
-    const auto tanPhi = secant(0.9, 1.1, residualAt);
+    auto tanPhi = secant(0.9, 1.1, residualAt);
+    // So much friction can turn mα negative under a steep toe. The roots beyond that pole solve the
+    // equation, but put back they give a far higher factor: the right one is reached from no friction.
+    if (tanPhi && hasNegativeM(seismic)) tanPhi = secant(0, 0.1, residualAt);
     return tanPhi && (!CUnitFilter::IsEnableRoundValue() || isvalids(residualAt(*tanPhi)));
 }
 

@@ -102,7 +102,9 @@ double CCalcChebotarioff::buoyantWeight(const CSlice& slice) const {
     for (int i = 0; i < slice.GetDEVYsize(); ++i) {
         const double area = slice.GetArea(i);
         if (area == 0 || slice.IsHang(i)) continue;
-        const bool wet = !submerged && (slice.GetLeftY(i) > waterLeft || slice.GetRightY(i) > waterRight);
+        // A boundary that meets the water at a side of the slice lies on it there but for noise.
+        const double overWater = std::max(slice.GetLeftY(i) - waterLeft, slice.GetRightY(i) - waterRight);
+        const bool wet = !submerged && overWater > kLevelTolerance;
         const double unitWeight =
             slice.GetGanma(&analysisCase(), i, wet ? UnitWeightKind::Wet : UnitWeightKind::Saturated);
         if (!isvalids(unitWeight)) return kUndefined;

@@ -47,7 +47,9 @@ DatNewmark* DatNewmarkArray::GetResult(int index) {
 }
 
 void DatNewmarkArray::Serialize(CArchive& ar) {
-    ar.list(steps_);
+    std::vector<DatNewmark> steps(steps_.begin(), steps_.end());
+    ar.list(steps);
+    if (ar.IsLoading()) steps_.assign(steps.begin(), steps.end());
 }
 
 }  // namespace oru

@@ -37,7 +37,8 @@ bool readHeader(std::string_view line, CQuakeSurvey& record) {
 
 bool readSample(std::string_view line, CQuakeSurvey& record) {
     if (TrimString(line).empty()) return true;
-    takeField(line);  // the time, which follows from the time step
+    // The time follows from the time step, but a line without one is no sample: a stray header, say.
+    if (!parseNumber(takeField(line))) return false;
     const auto acceleration = parseNumber(takeField(line));
     if (!acceleration) return false;
     const double time = static_cast<double>(record.m_samples.size()) * record.m_timeStep;

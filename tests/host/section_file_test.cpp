@@ -28,6 +28,17 @@ TEST(SectionFile, GivesTheWedgeFormulaAndAPicture) {
     EXPECT_TRUE(readFile(folder.path("a.png")).starts_with("\x89PNG"));
 }
 
+TEST(SectionFile, WithoutRoundingEveryPrintedDigitCounts) {
+    // The wedge is dry, so the impounded forms must give its formula too, with no seismic correction.
+    const TemporaryFolder folder;
+    const CString path = folder.write("a.toml", replaceAll(kWedge, "kh = 0.1", "kh = 0.1, rounding = false"));
+    for (const char* method : {"--method 0", "--method 1"}) {
+        const Outcome result = runHost(path, method);
+        EXPECT_NEAR(result["fs"], 843.284 / 536.656, 1e-5) << method;
+        EXPECT_NEAR(result["fs_seismic"], (843.284 - 30.984) / (536.656 + 107.331), 1e-5) << method;
+    }
+}
+
 TEST(SectionFile, ALensInFrontOfTheToeIsNotTheSlidingMass) {
     const TemporaryFolder folder;
     const CString text =
@@ -47,6 +58,7 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"kh = 0.1", "slice_width = 1e-9", "case.slice_width"},
         {"[20, 10]]", "[inf, 10]]", "slip.points: point 2"},
         {"[[-10, 0], [0, 0]", "[[1, 0], [0, 0]", "ground: must run from left to right"},
+        {"[20, 10]]", "[12, 6], [8, 7], [20, 10]]", "slip.points: must not turn back"},
         {"method = 0", "method = 21", "case.method: must be"},
         {"method = 0", "method = 19", "need a circle"},
         {"method = 0", "method = ", "line 5"},

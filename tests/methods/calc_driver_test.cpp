@@ -75,6 +75,16 @@ TEST_F(Driver, AnUndefinedSoilValueFailsEveryMethod) {
     }
 }
 
+TEST_F(Driver, AnUndefinedSettingFailsTheMethodThatUsesIt) {
+    EXPECT_EQ(fsOf(wedge().collapseWall(40, 45, {18, 0, kUndefined}), 9), kUndefined);
+    for (const auto value : {&Impounding::referenceValue, &Impounding::seismicCorrection}) {
+        auto section = wedge().impounded(5).seismic(0.1);
+        section.theCase.impounding.useStoredCorrection = value == &Impounding::seismicCorrection;
+        section.theCase.impounding.*value = kUndefined;
+        EXPECT_EQ(fsOf(section, 1), kUndefined);
+    }
+}
+
 TEST_F(Driver, ChecksWhatTheMethodNeeds) {
     const auto accepts = [](const TestSection& section, int method) {
         return Calculation(section, method).driver.CheckCaseParams();
@@ -150,6 +160,16 @@ TEST_F(Driver, AFailedPassAtThePlannedFactorLeavesNoRequiredForce) {
     Calculation calc(TestSection::slope({18, 10, 45}).polyline({{16, 0}, {20, -2}, {50, 10}}), 5);
     EXPECT_GT(calc.fs(), 1);
     EXPECT_EQ(calc.driver.KeisanPr(0.5, nullptr), kUndefined);
+}
+
+TEST_F(Driver, AnIterationThatCollapsesPastAPoleFails) {
+    // Fellenius gives 1.2 here. Under the steep toe, Janbu's seismic iteration slides off to F = 0.
+    CSliceList::m_regDist = 0.5;
+    auto section = TestSection::slope({18, 5, 45}).circle({20, 11}, 21.5).water(waterTable());
+    EXPECT_EQ(fsOf(section.seismic(0.25), 6), kUndefined);
+
+    // A plane whose friction the pore water takes away does have no safety.
+    EXPECT_NEAR(fsOf(wedge({10.2, 0, 30}).water({{0, 0}, {20, 0}, {40, 10}, {70, 10}}), 6), 0, 0.001);
 }
 
 TEST_F(Driver, AnIterationThatNeverSettlesFailsAndRestoresRounding) {

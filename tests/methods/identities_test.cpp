@@ -81,6 +81,33 @@ TEST_F(Identities, ASubmergedSlopeIsADrySlopeOfBuoyantSoil) {
     for (const int method : {1, 14, 16}) expectSame(submerged, method, circle({10, 10, 30}), 0);
 }
 
+TEST_F(Identities, ChebotarioffBuoysUpExactlyTheSoilUnderWater) {
+    // The water crosses a stratum's boundary.
+    TestSection section({{0, 0}, {20, 0}, {40, 10}, {70, 10}});
+    section.stratum({{20, 0}, {40, 10}, {70, 10}, {70, 7.3}}, {18, 10, 30, 20});
+    section.stratum({{0, 0}, {20, 0}, {70, 7.3}, {70, -9}, {0, -9}}, {17, 10, 30, 21});
+    section.polyline({{16, 0}, {22, -3}, {50, -1}, {60, 10}});
+    for (double level = 0.1; level < 5; level += 0.137) {
+        Calculation calc(section.impounded(level), 11);
+        calc.fs();
+        for (const CSlice& slice : calc.list->slices()) {
+            const RESULTSLICE& r = slice.result;
+            EXPECT_NEAR(r.normal / std::cos(r.alpha), r.weight - slice.GetWwater(), 1e-6) << level;
+        }
+    }
+}
+
+TEST_F(Identities, TheFarFaceOfAnEmbankmentIsASlopeLikeAnyOther) {
+    // A trial circle of a search leaves the case with the direction of the whole ground: rising.
+    auto bank = TestSection({{-99, -5}, {-70, 10}, {-40, 10}, {-20, 0}, {0, 0}}, Soil{});
+    const CDPoint centre{-kCentre.x, kCentre.y};
+    bank.circle(centre, 24).water({{-70, 8}, {-40, 8}, {-20, 0}, {0, 0}}).theCase.searchesCircles = true;
+    ASSERT_TRUE(bank.theCase.IsRightUpper(&bank.list));
+    const auto slope = circle().water(waterTable()).mirrored();
+    for (const int method : {18, 19, 20})
+        EXPECT_NEAR(fsOf(bank, method, centre), fsOf(slope, method, centre), kExact) << method;
+}
+
 TEST_F(Identities, AnEarthquakeOfNoStrengthLeavesTheFactor) {
     CSliceList::m_regDist = 0.2;
     for (int method = 0; method <= 20; ++method) {

@@ -68,6 +68,17 @@ TEST_F(Inversions, ABackCalculatedStrengthPutBackGivesTheTarget) {
     }
 }
 
+TEST_F(Inversions, ASteepToeDoesNotLeadTheFrictionToAFalseRoot) {
+    // The toe dips at 56°, so mα is negative there at the tan φ of about 1 where the search for it starts.
+    const auto section =
+        TestSection::slope().circle({32, 11}, 19.5, StrengthType::CaseSet).water(waterTable());
+    for (const double width : {5.0, 0.5}) {
+        CSliceList::m_regDist = width;
+        const double tanPhi = Calculation(section, 5).driver.KeisanTFFromC(nullptr, 5, 1);
+        EXPECT_NEAR(fsWithStrength(section, 5, 5, tanPhi), 1, kIterated);
+    }
+}
+
 TEST_F(Inversions, BothInterceptsGiveTheTargetUnderTheCasesLoading) {
     const auto normal = busy(StrengthType::CaseSet);
     for (const auto& section : {normal, TestSection(normal).seismic(0.15, LoadingMode::Seismic)}) {

@@ -142,6 +142,17 @@ TEST_F(WorkedCases, ChebotarioffPressesWithTheBuoyantWeight) {
     expectFs(section.seismic(0.2), 11, resisting / (weight * (kSin + 0.2 * kCos)), 1e-7);
 }
 
+TEST_F(WorkedCases, ChebotarioffGivesAFloodedCavityNoWeight) {
+    // Of the wedge's 100 m², a notch in the left stratum leaves 4 m² empty.
+    TestSection section({{0, 0}, {20, 0}, {40, 10}, {70, 10}});
+    section.stratum({{0, 0}, {20, 0}, {34, 7}, {34, 5}, {30, 4.5}, {30, 3.5}, {34, 4}, {34, -9}, {0, -9}},
+                    {});
+    section.stratum({{34, 7}, {40, 10}, {70, 10}, {70, -9}, {34, -9}}, {});
+    Calculation calc(section.polyline({{20, 0}, {60, 10}}).impounded(15), 11);
+    calc.fs();
+    EXPECT_NEAR(calc.list->GetTotalN(), 96 * (18 - 10) * kCos, 1e-6);
+}
+
 TEST_F(WorkedCases, StillWaterBuoysUpAFillDamAndHasNoInertia) {
     // On a plane the weight of the water, its pressure on the base and its side forces add up to buoyancy.
     auto section = wedge({18, 10, 30, 20}).impounded(5);

@@ -66,13 +66,13 @@ TEST(QuakeCsv, AFailureIsReportedAndChangesNothing) {
     RecordedMessages messages;
     CQuakeSurvey record = sampleRecord();
     const std::string before = storedBytes(record);
-    for (const char* text :
-         {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n"}) {
+    for (const char* text : {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n",
+                             "\na,0.01,1\n0,1\n"}) {
         EXPECT_FALSE(record.LoadCSV(folder.write("a.csv", text))) << text;
     }
     EXPECT_FALSE(record.LoadCSV(folder.path("missing.csv")));
     EXPECT_EQ(storedBytes(record), before);
-    EXPECT_EQ(messages.shown.size(), 5U);
+    EXPECT_EQ(messages.shown.size(), 6U);
     EXPECT_EQ(messages.lastText(), "Can't Load Data.");
 
     EXPECT_FALSE(record.SaveCSV(folder.path("missing/a.csv")));
@@ -113,6 +113,14 @@ TEST(QuakeSurveyHead, DeletingKeepsTheCurrentRecordInPlace) {
         EXPECT_EQ(namesOf(list), left) << current << ' ' << deleted;
         EXPECT_EQ(list.m_nCurrent, currentAfter) << current << ' ' << deleted;
     }
+}
+
+TEST(QuakeSurvey, AStepStaysInPlaceWhileTheRunGoesOn) {
+    CQuakeSurvey record;
+    record.AddResult({});
+    const DatNewmark* first = record.GetResult(0);
+    for (int i = 1; i < 1000; ++i) record.AddResult({0.02 * i, 0});
+    EXPECT_EQ(record.GetResult(0), first);
 }
 
 TEST(QuakeStorage, StepsHaveTheirOwnOrderAndGainPowerAt410) {
