@@ -33,6 +33,11 @@ public:
     void OnClicked() override;
 
 private:
+    // One for each mode.
+    void DrawItemCustom0(const DRAWITEMSTRUCT& item) const;
+    void DrawItemCustom1(const DRAWITEMSTRUCT& item) const;
+    void DrawItemCustom2(const DRAWITEMSTRUCT& item) const;
+
     Mode mode_ = Mode::Marker;
     COLORREF colour_ = kWhite;
     CSmoothColorBox* bar_ = nullptr;

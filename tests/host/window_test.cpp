@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -215,13 +216,37 @@ TEST_F(HostWindowTest, TheCrackOfAGivenSurfaceIsAChangeOnceItIsRegistered) {
     }
 }
 
+TEST_F(HostWindowTest, EveryCommandOpensADialogAndClosingThatGivesTheMenuBack) {
+    int closed = 0;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (!other->isVisible() || !other->objectName().startsWith("dialog")) continue;
+            ++closed;
+            other->close();
+        }
+    });
+    closer.start(1);
+
+    for (const host::Command& command : host::commands()) {
+        SCOPED_TRACE(command.text);
+        if (command.offeredFor == host::Command::GivenSurfaces) continue;
+        closed = 0;
+        choose(QString(command.text).remove('&'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && window.menuBar()->isEnabled(); }));
+    }
+}
+
 TEST_F(HostWindowTest, ACancelledSearchLeavesAnUnfinishedGrid) {
-    QTimer::singleShot(20, [this] {
-        EXPECT_FALSE(window.menuBar()->isEnabled());
+    QTimer canceller;
+    canceller.callOnTimeout([&] {
+        if (window.menuBar()->isEnabled()) return;
+        canceller.stop();
         EXPECT_FALSE(window.close());
         User(res::search_progress::kTemplate).click(IDCANCEL);
     });
-    choose("Run");
+    canceller.start(0);
+    QTest::keyClick(&window, Qt::Key_F5);
 
     ASSERT_TRUE(arcCase.GetResultMesh());
     EXPECT_FALSE(arcCase.GetResultMesh()->IsParfect());
@@ -236,6 +261,9 @@ TEST_F(HostWindowTest, DrawsALineAsItIsClickedAndDropsTheResultThatItOutdates) {
     ASSERT_TRUE(arcCase.GetResultMesh());
 
     choose("Not-pass line…");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F5);  // not while the line is being edited
     EXPECT_FALSE(arcCase.GetResultMesh());
     const QImage before = drawing();
     clickAt({25, 24});

@@ -25,6 +25,7 @@ MainWindow::MainWindow(Section& section, Analysis& analysis)
     setMainWindow(this);
     setCentralWidget(qt::createWidget(canvas_, this));
     status_->setWordWrap(true);
+    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing());
     statusBar()->addWidget(status_, 1);
     addMenus();
     connectCanvas();
@@ -52,6 +53,9 @@ void MainWindow::connectCanvas() {
     canvas_.onPaint = [this](CDC& dc) {
         ViewInf mapping = view(&dc);
         document_.analysis.draw(dc, mapping);
+        CRect graph = canvas_.clientRect();
+        graph.top = mapping.screenSize.cy;
+        if (!graph.empty()) document_.analysis.drawGraph(dc, graph.deflated(kMargin.cx, 0));
     };
     const auto passTo = [this](void (CRepeatList::*handler)(CDC*, ViewInf*, CDPoint)) {
         return [this, handler](CPoint at) {
@@ -69,7 +73,8 @@ void MainWindow::connectCanvas() {
 }
 
 ViewInf MainWindow::view(CDC* dc) {
-    ViewInf mapping(dc, extent_, canvas_.clientRect().size(), kMargin);
+    const CRect room = canvas_.clientRect();
+    ViewInf mapping(dc, extent_, {room.Width(), room.Height() - document_.analysis.graphHeight()}, kMargin);
     mapping.window = &canvas_;
     return mapping;
 }

@@ -58,26 +58,39 @@ void drawEdges(CDC& dc, const Figure& figure, bool pressed) {
     for (const Path& path : figure.light) edge(path, Pen::solid(pressed ? kShadow : kWhite));
 }
 
+/// Without a colour, only the edges are drawn.
+void draw(const DRAWITEMSTRUCT& item, Figure (*figureIn)(const CRect&), std::optional<COLORREF> colour) {
+    const int sink = item.pressed ? 1 : 0;
+    const auto [left, top, right, bottom] = item.rect;
+    const Figure figure = figureIn({left + sink, top + sink, right + sink, bottom + sink});
+    if (colour) {
+        const ScopedBrush fill(*item.dc, Brush::solid(*colour));
+        item.dc->Polygon(figure.outline);
+    }
+    drawEdges(*item.dc, figure, item.pressed);
+}
+
 }  // namespace
 
 void CColorButton::DrawItem(DRAWITEMSTRUCT* item) {
     if (!item || !item->dc) return;
-    const int sink = item->pressed ? 1 : 0;
-    const CRect& rect = item->rect;
-    const CRect bounds{rect.left + sink, rect.top + sink, rect.right + sink, rect.bottom + sink};
-
-    Figure figure;
     switch (mode_) {
-        case Mode::Marker: figure = marker(bounds); break;
-        case Mode::Hexagon: figure = hexagon(bounds); break;
-        case Mode::Rectangle: figure = rectangle(bounds); break;
-        default: return;
+        case Mode::Marker: return DrawItemCustom0(*item);
+        case Mode::Hexagon: return DrawItemCustom1(*item);
+        case Mode::Rectangle: return DrawItemCustom2(*item);
     }
+}
 
-    CDC& dc = *item->dc;
-    const ScopedBrush fill(dc, Brush::solid(colour_));
-    if (mode_ != Mode::Hexagon || !item->disabled) dc.Polygon(figure.outline);
-    drawEdges(dc, figure, item->pressed);
+void CColorButton::DrawItemCustom0(const DRAWITEMSTRUCT& item) const {
+    draw(item, marker, colour_);
+}
+
+void CColorButton::DrawItemCustom1(const DRAWITEMSTRUCT& item) const {
+    draw(item, hexagon, item.disabled ? std::nullopt : std::optional(colour_));
+}
+
+void CColorButton::DrawItemCustom2(const DRAWITEMSTRUCT& item) const {
+    draw(item, rectangle, colour_);
 }
 
 void CColorButton::OnClicked() {
