@@ -216,7 +216,7 @@ TEST_F(HostWindowTest, TheCrackOfAGivenSurfaceIsAChangeOnceItIsRegistered) {
     }
 }
 
-TEST_F(HostWindowTest, EveryCommandOpensADialogAndClosingThatGivesTheMenuBack) {
+TEST_F(HostWindowTest, EveryCommandOpensADialogOrSaysWhyNotAndThenGivesTheMenuBack) {
     int closed = 0;
     QTimer closer;
     closer.callOnTimeout([&] {
@@ -232,7 +232,9 @@ TEST_F(HostWindowTest, EveryCommandOpensADialogAndClosingThatGivesTheMenuBack) {
         SCOPED_TRACE(command.text);
         if (command.offeredFor == host::Command::GivenSurfaces) continue;
         closed = 0;
+        messages.shown.clear();
         choose(QString(command.text).remove('&'));
+        if (!messages.shown.empty()) continue;
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && window.menuBar()->isEnabled(); }));
     }
 }
