@@ -41,6 +41,38 @@ std::vector<const GEOSGeometry*> polygonsIn(const Geometry& geometry) {
     return polygons;
 }
 
+void collectPieces(const GEOSGeometry* area, std::vector<Line>& pieces);
+
+// Parts a polygon by an upright line through its first hole.
+void collectHalves(const GEOSGeometry* polygon, std::vector<Line>& pieces) {
+    const Line outline = lineOf(GEOSGetExteriorRing_r(context(), polygon));
+    const auto [left, right] = std::ranges::minmax(outline, {}, &CDPoint::x);
+    const auto [bottom, top] = std::ranges::minmax(outline, {}, &CDPoint::y);
+    const auto hole =
+        std::ranges::minmax(lineOf(GEOSGetInteriorRingN_r(context(), polygon, 0)), {}, &CDPoint::x);
+    const double cut = (hole.min.x + hole.max.x) / 2;
+    if (hole.max.x - hole.min.x < kPointTolerance) return pieces.push_back(outline);  // only a slit
+    for (const double side : {left.x - 1, right.x + 1}) {
+        const Geometry half =
+            areaWithin({{side, bottom.y - 1}, {cut, bottom.y - 1}, {cut, top.y + 1}, {side, top.y + 1}});
+        collectPieces(Geometry(GEOSIntersection_r(context(), polygon, half.get())).get(), pieces);
+    }
+}
+
+void collectPieces(const GEOSGeometry* area, std::vector<Line>& pieces) {
+    if (!area || GEOSisEmpty_r(context(), area)) return;
+    const int type = GEOSGeomTypeId_r(context(), area);
+    if (type == GEOS_MULTIPOLYGON || type == GEOS_GEOMETRYCOLLECTION) {
+        for (int i = 0; i < GEOSGetNumGeometries_r(context(), area); ++i) {
+            collectPieces(GEOSGetGeometryN_r(context(), area, i), pieces);
+        }
+    } else if (type == GEOS_POLYGON && GEOSGetNumInteriorRings_r(context(), area) > 0) {
+        collectHalves(area, pieces);
+    } else if (type == GEOS_POLYGON) {
+        pieces.push_back(lineOf(GEOSGetExteriorRing_r(context(), area)));
+    }
+}
+
 }  // namespace
 
 void Deleter::operator()(GEOSGeom_t* geometry) const {
@@ -56,7 +88,9 @@ Geometry linesOf(std::span<const Line> lines) {
     return Geometry(GEOSGeom_createCollection_r(context(), GEOS_MULTILINESTRING, parts.data(), count));
 }
 
-Geometry areaWithin(const Line& outline) {
+Geometry areaWithin(Line outline) {
+    if (outline.empty()) return nullptr;
+    outline.push_back(outline.front());  // harmless where it is closed already
     GEOSGeometry* ring = GEOSGeom_createLinearRing_r(context(), sequenceOf(outline));
     const Geometry polygon(ring ? GEOSGeom_createPolygon_r(context(), ring, nullptr, 0) : nullptr);
     if (!polygon) return nullptr;
@@ -72,10 +106,8 @@ Geometry difference(const Geometry& area, const Geometry& removed) {
     return Geometry(area && removed ? GEOSDifference_r(context(), area.get(), removed.get()) : nullptr);
 }
 
-bool hasHole(const Geometry& polygons) {
-    return std::ranges::any_of(polygonsIn(polygons), [](const GEOSGeometry* polygon) {
-        return GEOSGetNumInteriorRings_r(context(), polygon) > 0;
-    });
+Geometry intersection(const Geometry& a, const Geometry& b) {
+    return Geometry(a && b ? GEOSIntersection_r(context(), a.get(), b.get()) : nullptr);
 }
 
 Geometry unite(const Geometry& parts) {
@@ -92,6 +124,12 @@ std::vector<Line> outlinesOf(const Geometry& polygons) {
     for (const GEOSGeometry* polygon : polygonsIn(polygons))
         outlines.push_back(lineOf(GEOSGetExteriorRing_r(context(), polygon)));
     return outlines;
+}
+
+std::vector<Line> piecesOf(const Geometry& area) {
+    std::vector<Line> pieces;
+    collectPieces(area.get(), pieces);
+    return pieces;
 }
 
 }  // namespace oru::geos

@@ -25,14 +25,14 @@ using Geometry = std::unique_ptr<GEOSGeom_t, Deleter>;
 /// The lines that have two points or more, as one geometry.
 Geometry linesOf(std::span<const Line> lines);
 
-/// The area within an outline that ends on its first vertex, mended where it crosses itself.
-Geometry areaWithin(const Line& outline);
+/// The area within an outline, mended where it crosses itself.
+Geometry areaWithin(Line outline);
 
 /// What is left of an area without another.
 Geometry difference(const Geometry& area, const Geometry& removed);
 
-/// Whether any of the polygons has a hole.
-bool hasHole(const Geometry& polygons);
+/// What two areas have in common.
+Geometry intersection(const Geometry& a, const Geometry& b);
 
 /// The union of a geometry's parts; lines come out cut at every crossing.
 Geometry unite(const Geometry& parts);
@@ -42,5 +42,8 @@ Geometry polygonize(const Geometry& lines);
 
 /// The outer ring of each polygon, with its first vertex repeated at the end.
 std::vector<Line> outlinesOf(const Geometry& polygons);
+
+/// Outlines that together cover an area. A polygon with holes is cut apart through them.
+std::vector<Line> piecesOf(const Geometry& area);
 
 }  // namespace oru::geos

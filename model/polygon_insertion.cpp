@@ -19,24 +19,10 @@ double areaOf(const Outline& outline) {
     return std::abs(CShape(outline).GetArea());
 }
 
-// The two halves of an area, left and right of a vertical.
-std::vector<Outline> splitAt(double x, const geos::Geometry& area, const CShape& bounds) {
-    const double top = bounds.Top().y + 1;
-    const double bottom = bounds.Bottom().y - 1;
-    std::vector<Outline> halves;
-    for (const double far : {bounds.Right().x + 1, bounds.Left().x - 1}) {
-        const auto side = geos::areaWithin({{x, bottom}, {far, bottom}, {far, top}, {x, top}, {x, bottom}});
-        for (Outline& half : geos::outlinesOf(geos::difference(area, side)))
-            halves.push_back(std::move(half));
-    }
-    return halves;
-}
-
 // A polygon that loses nothing keeps its outline, and so its first vertex and its direction.
 std::vector<Outline> remainderOf(const Outline& whole, const Outline& removed) {
     const geos::Geometry rest = geos::difference(geos::areaWithin(whole), geos::areaWithin(removed));
-    if (geos::hasHole(rest)) return splitAt(CShape(removed).CalcInnerPoint().x, rest, CShape(whole));
-    std::vector<Outline> parts = geos::outlinesOf(rest);
+    std::vector<Outline> parts = geos::piecesOf(rest);
     const bool untouched =
         parts.size() == 1 && areaOf(whole) - areaOf(parts[0]) < kPointTolerance * kPointTolerance;
     return !rest || untouched ? std::vector<Outline>{whole} : parts;

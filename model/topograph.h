@@ -28,6 +28,10 @@ public:
     /// Lets every stratum share its record among the document's.
     void bindProps(const StratumPropArray& records);
 
+    /// The ground that is left of this one when the work towards a planned ground has come down to a level
+    /// (m), with its strata; see docs/construction-stages.md. Null when a ground lacks the strata for it.
+    std::unique_ptr<CSpTopograph> CreateLevelLine(const CSpTopograph& plan, double level) const;
+
 protected:
     Pen ownPen() const override;
 

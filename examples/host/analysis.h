@@ -57,6 +57,9 @@ protected:
 
 /// The safety factors of the section's slip surface.
 std::unique_ptr<Analysis> givenSurface(Section& section);
+
+/// Its safety factor after each of the section's anchors.
+std::unique_ptr<Analysis> anchoredSurface(Section& section);
 /// Those, and its safety factor at each hour of the section's storm.
 std::unique_ptr<Analysis> rainfall(Section& section);
 

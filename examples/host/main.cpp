@@ -23,6 +23,7 @@ struct Options {
 
 std::unique_ptr<Analysis> analysisOf(Section& section) {
     if (section.storm) return rainfall(section);
+    if (section.anchors) return anchoredSurface(section);
     if (section.search) return std::make_unique<CircleSearch>(section);
     return givenSurface(section);
 }

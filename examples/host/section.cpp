@@ -183,7 +183,7 @@ void readRainfall(const Table& file, Section& section) {
 
 Section readSection(const CString& path, std::optional<int> method) {
     const Table file = Table::read(path, {"title", "ground", "water", "water_unit_weight", "stratum", "load",
-                                          "case", "slip", "search", "rainfall"});
+                                          "case", "slip", "search", "rainfall", "anchors"});
 
     Section section;
     if (file.has("title")) section.title = section.analysisCase.name = file.text("title");
@@ -199,6 +199,10 @@ Section readSection(const CString& path, std::optional<int> method) {
         section.analysisCase.searchesCircles = true;
     }
     if (file.has("rainfall")) readRainfall(file, section);
+    if (file.has("anchors")) {
+        if (section.search || section.storm) file.refuse("anchors", "needs a [slip], and no [rainfall]");
+        section.anchors = AnchorPlan::read(file);
+    }
     return section;
 }
 

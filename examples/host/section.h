@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "examples/host/anchor_plan.h"
 #include "examples/host/storm.h"
 #include "model/condition_list.h"
 #include "orucalc/arc_set_radius.h"
@@ -25,6 +26,7 @@ struct Section {
     CCase analysisCase;
     std::optional<SearchGrid> search;  ///< without one, the case has a slip face
     std::optional<Storm> storm;
+    std::optional<AnchorPlan> anchors;
 
     CSpTopograph& ground() const { return *analysisCase.ground(&conditions); }
 };

@@ -76,7 +76,7 @@ public:
     void CalcFsFix(ViewInf* view);
     /// Builds and calculates one stage on the fixed slip surface; false for an invalid one. Without
     /// `intoResult` it only gives the calculation anchors their forces in a stage already calculated.
-    bool CalcFsFixModeManual(int stage, CArcAnchorResult* result, bool intoResult);
+    bool CalcFsFixModeManual(int index, CArcAnchorResult* result, bool intoResult);
     /// The toe of a cut: the point of a ground at a level (m) between two x, farthest into the slope. An
     /// undefined x is that end of the ground; without such a point, the answer's x is undefined.
     CDPoint GetKatanPt(const CShape* ground, double level, double x1, double x2) const;
@@ -159,6 +159,8 @@ private:
     void search(CArcSetRadius& setting, CArcAnchorResult& step, CDC* dc, ViewInf* view);
     void searchStage(int index, CArcSetRadius& setting, CArcAnchorResult& step, CDC* dc, ViewInf* view);
 
+    /// Makes the bound case the list's active one; false without the bindings of a search.
+    bool activateSearchCase() const;
     void drawSearch(CDC* dc, ViewInf* view);
 };
 

@@ -20,7 +20,7 @@ public:
 
     /// No caption, no counts and no results.
     void Init();
-    /// Deletes the grids, empties the list and resets the fixed-surface point.
+    /// Deletes the grids, empties the list and leaves the fixed-surface point without values.
     void ClearOldResult();
     /// Clears the results, then takes over a grid and its child grids; either may be null.
     void SetRepMesh(CRepMesh* grid, CRepeatArray* children);

@@ -34,6 +34,11 @@ struct LoadingResult {
     double s = 0;      ///< resisting sum ΣS
     double ancFs = 0;  ///< safety factor after the countermeasure, Fs(A)
     CountermeasureSums sums;
+
+    /// Makes the values undefined, but for the two components of the countermeasure's forces.
+    void markNotComputed() {
+        fs = pr = t = s = ancFs = sums.addedResistance = sums.drivingChange = kUndefined;
+    }
 };
 
 /// The results of a trial circle in a back analysis of strength.

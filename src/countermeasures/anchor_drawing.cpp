@@ -16,7 +16,6 @@ constexpr COLORREF kUnusedGrey = RGB(208, 208, 208);
 constexpr COLORREF kWarningPink = RGB(255, 128, 128);
 constexpr COLORREF kAreaBlue = RGB(0, 0, 192);
 constexpr COLORREF kCurrentAreaBlue = RGB(0, 160, 224);
-constexpr COLORREF kCrackMagenta = RGB(255, 0, 255);
 constexpr COLORREF kHighlightRed = RGB(128, 0, 0);
 constexpr int kThick = 3;
 
@@ -148,10 +147,7 @@ void CAnchorData::DrawTikei(CDC* dc, ViewInf* view) const {
 }
 
 void CAnchorData::DrawCrack(CDC* dc, ViewInf* view) const {
-    CDPoint top;
-    CDPoint bottom;
-    if (!dc || !view || !ground() || !m_pCase->GetCrackCoordinates(m_pCondList, &top, &bottom)) return;
-    CShape{top, bottom}.DrawSegment(dc, view, Pen::solid(kCrackMagenta));
+    if (dc && view && ground()) drawTensionCrack(*dc, *view, *m_pCase, m_pCondList);
 }
 
 void CAnchorData::DrawAnchorDataVer6(CDC* dc, ViewInf* view) {

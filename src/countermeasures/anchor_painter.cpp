@@ -57,4 +57,13 @@ void AnchorPainter::textBeforeHead(const CAnchor& anchor, std::string_view label
     text(pointAlong(anchor.m_headPt, anchor.axis(), -kLabelDistance), label, {0, -view_.GetFontMultiple()});
 }
 
+void drawTensionCrack(CDC& dc, ViewInf& view, const CCase& analysisCase, const CConditionList* conditions) {
+    constexpr COLORREF kMagenta = RGB(255, 0, 255);
+    CDPoint top;
+    CDPoint bottom;
+    if (analysisCase.GetCrackCoordinates(conditions, &top, &bottom)) {
+        CShape{top, bottom}.DrawSegment(&dc, &view, Pen::solid(kMagenta));
+    }
+}
+
 }  // namespace oru

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/anchor.h"
+#include "model/case.h"
 #include "model/view.h"
 #include "platform/graphics/device_context.h"
 
@@ -43,6 +44,9 @@ private:
     ScopedTextAlign align_;
     ScopedTextBackground background_;
 };
+
+/// Draws the tension crack of a case, if it has one.
+void drawTensionCrack(CDC& dc, ViewInf& view, const CCase& analysisCase, const CConditionList* conditions);
 
 /// A font enlarged for the view's device.
 inline Font scaledFont(const Font& font, const ViewInf& view) {

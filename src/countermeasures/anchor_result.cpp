@@ -28,6 +28,8 @@ void CArcAnchorResult::ClearOldResult() {
     m_serial.clear();
     m_repResult.ClearOldResult();
     m_pFixPoint->Init();
+    m_pFixPoint->normal.markNotComputed();
+    m_pFixPoint->seismic.markNotComputed();
 }
 
 void CArcAnchorResult::SetRepMesh(CRepMesh* grid, CRepeatArray* children) {

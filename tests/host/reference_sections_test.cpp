@@ -52,6 +52,9 @@ toml::table mirrored(toml::table section) {
     for (const char* line : {"ground", "water", "slip.points"}) mirrorPoints(section.at_path(line));
     for (toml::node& stratum : *section["stratum"].as_array()) mirrorPoints(stratum.at_path("polygon"));
     negate(section.at_path("slip.circle.x"));
+    if (toml::array* rows = section.at_path("anchors.row").as_array()) {
+        for (toml::node& row : *rows) negate(row.at_path("head[0]"));
+    }
     if (const auto x = section.at_path("search.x")) {
         std::swap(x[0].ref<double>(), x[1].ref<double>());
         negate(x[0]);

@@ -1,50 +1,59 @@
+#include "search/arc_case/arc_case_drawing.h"
+
 #include <ranges>
 
 #include "model/slide_surface.h"
 #include "model/view.h"
-#include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/scoped.h"
 #include "platform/graphics/device_context.h"
 
 namespace oru {
-namespace {
 
-constexpr COLORREF kDepthLineColour = RGB(128, 0, 255);
+void drawSlipLines(CDC& dc, ViewInf& view, const CPtrArray<CRepMeshPoint>& trials, const CRepeateKey& key,
+                   ValueCode factor) {
+    const ScopeExit restoreArms(
+        [shown = CSlideDrawObj::SetShowArm(false)] { CSlideDrawObj::SetShowArm(shown); });
+    const ValueCode shownValue = key.display.showsFs() ? factor : CRepeateKey::prCode(key.display.seismic);
+    for (const CRepMeshPoint* trial : trials | std::views::reverse) {
+        if (!trial->shown || !trial->slipLine()) continue;
+        const ScopedPen pen(dc, Pen::solid(key.GetColor(trial->GetKeyValue(shownValue))));
+        trial->slipLine()->Draw(&dc, &view, DrawStyle::SelectedPen);
+    }
+}
 
-}  // namespace
+void drawGrids(CDC& dc, ViewInf& view, const CArcCalcResult& result, const GridDisplay& display) {
+    const auto drawGrid = [&](const CRepMesh& grid) {
+        grid.Draw(&dc, &view, display.showContours, display.showValues, display.item);
+    };
+    if (result.mesh()) drawGrid(*result.mesh());
+    for (CArcSetRadius* holder : holdersOf(result.children())) {
+        holder->Draw(&dc, &view);
+        drawGrid(*holder->resultMesh());
+    }
+}
+
+void drawDepthLine(CDC& dc, ViewInf& view, const CRepWeakCrackKey& crack) {
+    constexpr COLORREF kViolet = RGB(128, 0, 255);
+    if (crack.type == FillCrackType::DepthLine && !view.outputMode) {
+        crack.depthLine.DrawSegment(&dc, &view, Pen::dashed(kViolet));
+    }
+}
 
 void CArcCase::Draw(CDC* dc, ViewInf* view) {
     if (!dc || !view || GetActive(SettingType::Search) != resultSetting_) return;
-    const GridDisplay& display = resultKey.display;
-    const auto drawGrid = [&](const CRepMesh& grid) {
-        grid.Draw(dc, view, display.showContours, display.showValues && !backAnalysis.on, display.item);
-    };
+    GridDisplay display = resultKey.display;
+    if (backAnalysis.on) display.showValues = false;
 
     Draw_from_serial(dc, view);
-    if (const CRepMesh* grid = GetResultMesh()) drawGrid(*grid);
-    for (CArcSetRadius* holder : holdersOf(GetChildReps())) {
-        holder->Draw(dc, view);
-        drawGrid(*holder->resultMesh());
-    }
-    if (hasFillCrack && fillCrack.type == FillCrackType::DepthLine && !view->outputMode) {
-        fillCrack.depthLine.DrawSegment(dc, view, Pen::dashed(kDepthLineColour));
-    }
+    drawGrids(*dc, *view, result_, display);
+    if (hasFillCrack) drawDepthLine(*dc, *view, fillCrack);
 }
 
 void CArcCase::Draw_from_serial(CDC* dc, ViewInf* view) {
     if (!dc || !view || hidesResultLines) return;
-    const ScopeExit restoreArms(
-        [shown = CSlideDrawObj::SetShowArm(false)] { CSlideDrawObj::SetShowArm(shown); });
-    const GridDisplay& display = resultKey.display;
-    const ValueCode shownValue =
-        display.showsFs() ? resultKey.fsCode(display.seismic) : CRepeateKey::prCode(display.seismic);
-    for (const CRepMeshPoint* trial : resultList | std::views::reverse) {
-        if (!trial->shown || !trial->slipLine()) continue;
-        const ScopedPen pen(*dc, Pen::solid(resultKey.GetColor(trial->GetKeyValue(shownValue))));
-        trial->slipLine()->Draw(dc, view, DrawStyle::SelectedPen);
-    }
+    drawSlipLines(*dc, *view, resultList, resultKey, resultKey.fsCode(resultKey.display.seismic));
 }
 
 bool CArcCase::DXFSave(CDxfSave* writer, ViewInf* view) {

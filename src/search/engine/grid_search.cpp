@@ -40,16 +40,15 @@ SearchOutcome GridSearch::searchNode(CRepMeshPoint& node) {
 }
 
 void GridSearch::keepTrial(CRepMeshPoint& node, double radius, TrialScreen::Candidate& candidate) {
-    std::unique_ptr<CRepMeshPoint> trial = evaluator_.evaluate(candidate.surface);
+    std::unique_ptr<CRepMeshPoint> trial = evaluator_.evaluate(std::move(candidate.surface));
     if (!trial) return;
     if (dc_) {
         const ScopedPen red(*dc_, Pen::solid(kRed));
-        candidate.surface.Draw(dc_, view_, DrawStyle::SelectedPen);
+        trial->slipLine()->Draw(dc_, view_, DrawStyle::SelectedPen);
     }
     trial->centre = node.centre;
     trial->radius = radius;
     trial->depth = candidate.depth;
-    trial->setSlipLine(std::make_unique<CSlideDrawObj>(std::move(candidate.surface)));
     node.AddChild(std::move(trial));
 }
 

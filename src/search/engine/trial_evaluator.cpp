@@ -31,11 +31,6 @@ void recordNoCountermeasure(CRepMeshPoint& trial) {
     trial.normal.sums = {};
 }
 
-void markNotComputed(LoadingResult& result) {
-    result.fs = result.pr = result.t = result.s = result.ancFs = kUndefined;
-    result.sums.addedResistance = result.sums.drivingChange = kUndefined;
-}
-
 }  // namespace
 
 TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job) {
@@ -43,7 +38,7 @@ TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job) {
     driver_.CreateCalc(&job.analysisCase);
 }
 
-std::unique_ptr<CRepMeshPoint> TrialEvaluator::evaluate(const CSlideDrawObj& surface) {
+std::unique_ptr<CRepMeshPoint> TrialEvaluator::evaluate(CSlideDrawObj surface) {
     CCase& analysisCase = job_.analysisCase;
     const std::unique_ptr<CSpSlideFace> face = surface.TransSpSlide();
     analysisCase.SetRepSlideFace(face.get());
@@ -56,6 +51,8 @@ std::unique_ptr<CRepMeshPoint> TrialEvaluator::evaluate(const CSlideDrawObj& sur
     if (!accepts(slices, surface)) return nullptr;
 
     auto trial = std::make_unique<CRepMeshPoint>();
+    // Already now, since a countermeasure reads the strength at its crossings from the slip line.
+    trial->setSlipLine(std::make_unique<CSlideDrawObj>(std::move(surface)));
     if (job_.arcCase.backAnalysis.on) {
         backAnalyse(slices, trial->back);
     } else {
@@ -109,7 +106,7 @@ void TrialEvaluator::analyse(CSliceList& slices, CSpSlideFace& face, CRepMeshPoi
 
     if (job_.anchors && !applyCountermeasure(*job_.anchors, face, trial, key.GetQuake()))
         recordNoCountermeasure(trial);
-    if (!hasSeismic(key.GetQuake())) markNotComputed(trial.seismic);
+    if (!hasSeismic(key.GetQuake())) trial.seismic.markNotComputed();
 }
 
 /// The factor of the current slip surface by the impounding form's base method, at the reference kh.

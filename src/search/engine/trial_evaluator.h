@@ -15,8 +15,9 @@ class TrialEvaluator {
 public:
     explicit TrialEvaluator(const SearchJob& job);
 
-    /// The surface's results, still without circle and slip line; null when its slices are not accepted.
-    std::unique_ptr<CRepMeshPoint> evaluate(const CSlideDrawObj& surface);
+    /// The surface's results, with it as their slip line but no circle; null when its slices are not
+    /// accepted.
+    std::unique_ptr<CRepMeshPoint> evaluate(CSlideDrawObj surface);
 
 private:
     void cut(CSliceList& slices) const;

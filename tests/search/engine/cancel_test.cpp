@@ -1,29 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "model/view.h"
-#include "res/dialogs/progress.h"
 #include "search/engine/bishop_search.h"
 #include "support/archives.h"
-#include "support/dialog_driver.h"
+#include "support/impatient_view.h"
 
 namespace oru::test {
 namespace {
 
 using testing::ElementsAre;
-
-/// A view whose user presses the progress dialog's Cancel button after so many nodes.
-class ImpatientView : public CWnd {
-public:
-    explicit ImpatientView(int nodes) : nodesLeft_(nodes) { view.window = this; }
-    void invalidate() override {
-        if (--nodesLeft_ == 0) User(res::search_progress::kTemplate).click(IDCANCEL);
-    }
-
-    ViewInf view;
-
-private:
-    int nodesLeft_;
-};
 
 using CancelledSearch = DialogTest;
 

@@ -1,0 +1,62 @@
+#include "examples/host/analysis.h"
+#include "orucalc/anchor_driver.h"
+
+namespace oru::host {
+namespace {
+
+class AnchoredSurface : public Analysis {
+public:
+    explicit AnchoredSurface(Section& section) : Analysis(section) {
+        CAnchorData& data = driver_.m_anchorData;
+        driver_.SetOruData(&section.analysisCase, &section.conditions, nullptr, nullptr);
+        data.SetData(nullptr, &section.conditions, &section.analysisCase);
+        driver_.m_nCalcFlow = data.m_orderMode = ANC_FLOW_ORDER;
+
+        const AnchorPlan& plan = *section.anchors;
+        data.m_planFs = section.analysisCase.plannedFs;
+        data.m_formulaType = plan.formula;
+        data.m_yokusiType = plan.effect;
+        data.m_kakudoType = plan.slipAngle;
+        data.m_bTanFaiCross = true;
+        for (const CAnchor& row : plan.rows) data.m_areaArray.addAnchor(0, row, data.groundRisesRight());
+    }
+
+    void run(Report& report) override {
+        driver_.CalcFsFix(nullptr);
+        const CRepMeshPoint& bare = *driver_.m_results.front()->m_pFixPoint;
+        report.add("fs", bare.GetFs(false));
+        report.add("required_force", bare.GetPr(false));
+
+        std::vector<double> factors;
+        for (const auto& step : driver_.m_results) {
+            if (step->m_nAnchorNum > 0) factors.push_back(step->m_pFixPoint->GetAncFs(false));
+        }
+        report.add("fs_steps", factors);
+        report.add("fs_anchored", factors.back());
+    }
+
+    Extent extent() const override {
+        Extent shown = Analysis::extent();
+        for (const CAnchor* anchor : driver_.m_anchorData.m_calcArray) include(shown, anchor->m_tipPt);
+        const auto surface = section_.analysisCase.slipSurface(&section_.conditions);
+        if (const auto arc = surface->GetFirstArc()) include(shown, arc->centre);
+        return shown;
+    }
+
+    void draw(CDC& dc, ViewInf& view) override { driver_.Draw(&dc, &view); }
+
+    bool exportTo(CDxfSave& writer, ViewInf& view) override {
+        return driver_.m_anchorData.DXFSave(&writer, &view);
+    }
+
+private:
+    CAnchorDriver driver_;
+};
+
+}  // namespace
+
+std::unique_ptr<Analysis> anchoredSurface(Section& section) {
+    return std::make_unique<AnchoredSurface>(section);
+}
+
+}  // namespace oru::host
