@@ -31,6 +31,12 @@ void extend(CShape& chain, std::vector<CShape>& unused) {
     }
 }
 
+// The point itself when it lies on the ground, as it may on a wall; otherwise the ground over it.
+CDPoint groundAt(const CDPoint& point, const CShape& ground) {
+    const double y = ground.GetY(point.x);
+    return ground.IsPointOnline(point, kSurfaceTolerance) || !isvalids(y) ? point : CDPoint(point.x, y);
+}
+
 }  // namespace
 
 std::unique_ptr<CShapeArray> CShapeArray::JointEasy2() const {
@@ -47,9 +53,9 @@ std::unique_ptr<CShapeArray> CShapeArray::JointEasy2() const {
     return joined;
 }
 
-CShape CShapeArray::SimpleConnect(const CShape& ground) const {
+CShape CShapeArray::SimpleConnect(const CShape& ground,
+                                  const std::function<bool(double, double)>& isSaturated) const {
     std::vector<CShape> pieces = distinctLinesOf(*this);
-    if (pieces.empty()) return {};
     for (CShape& piece : pieces) piece.LeftToRight();
     std::ranges::stable_sort(pieces, {}, [](const CShape& piece) { return piece.GetStartPoint()->x; });
     CShape surface(ground.points());
@@ -61,18 +67,17 @@ CShape CShapeArray::SimpleConnect(const CShape& ground) const {
             if (line.GetSize() == 0 || point.x > line.GetEndPoint()->x - kNoise) line.Add(point);
         }
     };
-    const auto followGround = [&](const CDPoint& from, const CDPoint& to) {
-        if (surface.IsPointOnline(from, kSurfaceTolerance) && surface.IsPointOnline(to, kSurfaceTolerance))
-            follow(surface.CutShape(from, to));
+    const auto crossGapTo = [&](const CDPoint& to) {
+        const CDPoint from = *(line.GetSize() == 0 ? surface.GetStartPoint() : line.GetEndPoint());
+        if (to.x - from.x > kSurfaceTolerance && isSaturated(from.x, to.x))
+            follow(surface.CutShape(groundAt(from, surface), groundAt(to, surface)));
     };
     const bool hasGround = surface.GetSize() >= 2;
     for (const CShape& piece : pieces) {
-        if (hasGround)
-            followGround(line.GetSize() == 0 ? *surface.GetStartPoint() : *line.GetEndPoint(),
-                         *piece.GetStartPoint());
+        if (hasGround) crossGapTo(*piece.GetStartPoint());
         follow(piece);
     }
-    if (hasGround) followGround(*line.GetEndPoint(), *surface.GetEndPoint());
+    if (hasGround) crossGapTo(*surface.GetEndPoint());
     line.DelSamePoint();
     return line;
 }

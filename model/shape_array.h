@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,9 +88,9 @@ public:
     std::unique_ptr<CShapeArray> InsertPolygon(const CShape& inserted) const;
     /// The polylines that the shapes form end to end, whichever way each runs; a repeated one counts once.
     std::unique_ptr<CShapeArray> JointEasy2() const;
-    /// The pieces of a water line as one line from left to right, which follows the ground from where a
-    /// piece comes out on it.
-    CShape SimpleConnect(const CShape& ground) const;
+    /// The pieces of a water line as one line from left to right, which follows the ground over each
+    /// stretch without a piece whose soil `isSaturated(left x, right x)`.
+    CShape SimpleConnect(const CShape& ground, const std::function<bool(double, double)>& isSaturated) const;
 
     void Draw(CDC* dc, ViewInf* view, DrawStyle style = DrawStyle::Own) const;
     bool DXFSave(CDxfSave* writer, ViewInf* view) const;

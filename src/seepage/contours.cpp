@@ -1,11 +1,9 @@
-// Contour lines of the nodal results, and the water line that is one of them.
+// Contour lines of the nodal results.
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/case.h"
 #include "orucalc/perco_driver.h"
-#include "platform/base/scoped.h"
 #include "seepage/element_corners.h"
 
 namespace oru {
@@ -144,31 +142,6 @@ bool CPercoDriver::CreateResultContour_calcposition(double value, CDPoint pa, CD
     if (!(va <= value && value <= vb)) return false;
     *out = va == vb ? pa : pa + (pb - pa) * (value - va) / (vb - va);
     return true;
-}
-
-CShapeArray* CPercoDriver::CreateWaterline_AllTime() {
-    m_pWaterLines = std::make_unique<CShapeArray>();
-    for (int i = 0; i < countOf(m_Steps); ++i)
-        m_pWaterLines->Add(std::unique_ptr<CShape>(CreateWaterline(i)));
-    return m_pWaterLines.get();
-}
-
-CSpWaterLevel* CPercoDriver::CreateWaterline(int step) {
-    const ResultStepRec& results = m_Steps.at(step);
-    const ScopedValue shownStep(m_nCurStep, step);
-    CShapeArray pieces;
-    CreateResultContour_atValue(ResultStepRec::kPressureHead, 0, &pieces, true);
-
-    const CShape* activeGround = m_pCase ? m_pCase->ground(m_pCondList) : nullptr;
-    const CShape ground = activeGround ? CShape(activeGround->points()) : CShape();
-    // Without a zero level the slope is either dry or saturated up to the ground.
-    const std::vector<double>& pressures = results.nodal[ResultStepRec::kPressureHead];
-    const bool saturated = pieces.empty() && !pressures.empty() && std::ranges::max(pressures) > 0;
-
-    auto water = std::make_unique<CSpWaterLevel>();
-    water->CopyPoints(saturated ? ground : pieces.SimpleConnect(ground));
-    water->SetName(format("%.1lf", results.time));
-    return water.release();
 }
 
 }  // namespace oru

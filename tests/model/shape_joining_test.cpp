@@ -22,13 +22,17 @@ TEST_P(ShapeJoining, JoinsSegmentsThatComeReversedAndTwice) {
     expectVertices(*lines->GetAt(1), {{7, 0}, {8, 0}});
 }
 
-TEST_P(ShapeJoining, ConnectsAlongTheGroundOnlyFromEndsThatLieOnIt) {
+TEST_P(ShapeJoining, ConnectsAlongTheGroundOnlyWhereTheSoilIsSaturated) {
     const CShape twoHills = placed({{0, 0}, {10, 5}, {20, 0}, {30, 5}, {40, 0}});
-    expectVertices(listOf({{{34, 3}, {26, 3}}, {{4, 2}, {16, 2}}}).SimpleConnect(twoHills),
+    const auto wet = [](double, double) { return true; };
+    const auto dry = [](double, double) { return false; };
+    expectVertices(listOf({{{34, 3}, {26, 3}}, {{4, 2}, {16, 2}}}).SimpleConnect(twoHills, wet),
                    {{0, 0}, {4, 2}, {16, 2}, {20, 0}, {26, 3}, {34, 3}, {40, 0}});
-    expectVertices(listOf({{{4, -9}, {16, 2}}, {{26, -1}, {34, -9}}}).SimpleConnect(twoHills),
+    expectVertices(listOf({{{4, -1}, {34, 1}}}).SimpleConnect(twoHills, wet),
+                   {{0, 0}, {4, 2}, {4, -1}, {34, 1}, {34, 3}, {40, 0}});
+    expectVertices(listOf({{{4, -9}, {16, 2}}, {{26, -1}, {34, -9}}}).SimpleConnect(twoHills, dry),
                    {{4, -9}, {16, 2}, {26, -1}, {34, -9}});
-    EXPECT_EQ(CShapeArray().SimpleConnect(twoHills).GetSize(), 0);
+    EXPECT_EQ(CShapeArray().SimpleConnect(twoHills, dry).GetSize(), 0);
 }
 
 // No vertex of one polygon lies on an edge of another without being its vertex too.

@@ -182,5 +182,28 @@ TEST(SeepageWaterLine, IsTheLowestZeroLineUnderAWettingFront) {
     for (const CDPoint& point : water.points()) EXPECT_NEAR(point.y, 2.5, 1e-9);
 }
 
+// The zero line turns back under the ground, where the front has reached the water table.
+TEST(SeepageWaterLine, IsTheGroundWhereAWettingFrontHasJoinedTheWaterTable) {
+    for (const double side : {1, -1}) {
+        SeepageRun run(side > 0 ? TestSection::slope() : TestSection::slope().mirrored());
+        const CShape& ground = run.section.ground();
+        run.solve({1}, [&](const CDPoint& point, double) {
+            return point.y + std::max(-6 - point.y, point.y - ground.GetY(point.x) + 7);
+        });
+        const CShape& water = *run.driver.CreateWaterline_AllTime()->GetAt(0);
+        for (const double x : {0, 10, 21})
+            EXPECT_NEAR(water.GetY(side * x), ground.GetY(side * x), 1e-9) << x;
+        for (const double x : {42, 70}) EXPECT_NEAR(water.GetY(side * x), -6, 1e-9) << x;
+    }
+}
+
+TEST(SeepageWaterLine, LeavesTheSoilDryBesideAWetPatch) {
+    SeepageRun run(TestSection({{0, 8}, {20, 8}}, {}, 8));
+    run.solve({1}, [](const CDPoint& point, double) { return point.y + 3 - Hypot(point, CDPoint(10, 8)); });
+    const auto [left, right] = run.driver.CreateWaterline_AllTime()->GetAt(0)->GetShapeRange();
+    EXPECT_NEAR(left, 7, 1e-9);
+    EXPECT_NEAR(right, 13, 1e-9);
+}
+
 }  // namespace
 }  // namespace oru::test

@@ -68,6 +68,17 @@ TEST_F(SeepageOnAWedge, IsDryBeyondAWaterLineThatEndsOnTheModelsBottom) {
     expectDryThenSaturated(run.driver);
 }
 
+TEST_F(SeepageOnAWedge, IsSaturatedWhereAWettingFrontHasJoinedTheWaterTable) {
+    SeepageRun run(wedge());
+    // At time 1 the only soil under suction is a buried tongue behind the slip surface, from x = 24 on.
+    run.solve({0, 1}, [](const CDPoint& point, double time) {
+        return time > 0 ? point.y + std::abs(point.y) + 24 - point.x : -2;
+    });
+    run.driver.CreateWaterline_AllTime();
+    run.driver.CalcFsRepeat(nullptr);
+    expectDryThenSaturated(run.driver);
+}
+
 TEST_F(SeepageOnAWedge, KeepsItsResultsThroughStoringLoadingAndRemaking) {
     SeepageRun run(wedge());
     run.solveStillWater({-2, 10});
