@@ -22,6 +22,9 @@ const DialogResource kResource(kTemplate, {"不明層の設定", {
 
 namespace oru::res::strength_choice {
 
+constexpr double kLargestPhi = 89;  // at 90° the tangent leaps to −∞
+constexpr double kLargestTanPhi = 57.28996;
+
 const DialogResource kResource(kTemplate, {"C,φの設定", {
     row({
         canvas(kGraph, 420, 360),
@@ -33,9 +36,9 @@ const DialogResource kResource(kTemplate, {"C,φの設定", {
             }),
             group("逆算する層の強度", {
                 table({
-                    {label(kCohesionLabel, "C =").alignRight(), number(kCohesion), label(kCohesionUnit)},
-                    {label(kPhiLabel, "φ =").alignRight(), number(kPhi), label(kPhiUnit, "(°)")},
-                    {label(kTanPhiLabel, "tanφ =").alignRight(), number(kTanPhi)},
+                    {label(kCohesionLabel, "C =").alignRight(), number(kCohesion).range(0, 9999), label(kCohesionUnit)},
+                    {label(kPhiLabel, "φ =").alignRight(), number(kPhi).range(0, kLargestPhi), label(kPhiUnit, "(°)")},
+                    {label(kTanPhiLabel, "tanφ =").alignRight(), number(kTanPhi).range(0, kLargestTanPhi)},
                 }),
                 row({label("最小安全率 Fs ="), label(kMinFs).bold().width(8)}),
             }),

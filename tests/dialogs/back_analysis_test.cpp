@@ -150,8 +150,14 @@ TEST_F(BackAnalysisDialogs, AngleAndTangentFollowEachOtherAndCancelTakesAllBack)
         EXPECT_EQ(user.text(kPhi), "45.000");
         EXPECT_GT(analysis.minFs, 1.5);
         user.savePicture("-off-scale");
-        user.enter(kPhi, "90");
-        EXPECT_EQ(analysis.given.phi, 45);
+        const BackStrength accepted = analysis.given;
+        for (const auto& [id, impossible] :
+             {std::pair(kPhi, "90"), {kPhi, "-1"}, {kTanPhi, "1e9"}, {kTanPhi, "-1"}, {kCohesion, "-1"}}) {
+            const CString shown = user.text(id);
+            user.enter(id, impossible);
+            EXPECT_EQ(analysis.given, accepted) << impossible;
+            user.enter(id, shown);
+        }
         user.press(Key::Escape);
     });
     EXPECT_EQ(analysis.fixMode, before.fixMode);

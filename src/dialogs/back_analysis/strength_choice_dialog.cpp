@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/unit_captions.h"
 #include "model/shape_array.h"
 #include "model/stratum.h"
+#include "model/unit_captions.h"
 #include "orucalc/strength_graph.h"
 #include "orucalc/trial_circle.h"
 
@@ -14,8 +14,6 @@ namespace {
 
 using namespace res::strength_choice;
 
-constexpr double kLargestCohesion = 9999;
-constexpr double kLargestPhi = 89;  // at 90° the tangent leaps to −∞
 constexpr COLORREF kGraphGround = RGB(192, 192, 192);
 
 double tangentOf(double phi) {
@@ -46,9 +44,7 @@ void CRepeatCFaiDlg::SetData(CArcCase* arcCase, CShapeArray* strata, CString str
 
 void CRepeatCFaiDlg::OnInitDialog() {
     cohesion_.setDecimals(CUnitFilter::ValidDigit(Quantity::Cohesion));
-    cohesion_.setMaximum(kLargestCohesion);
     phi_.setDecimals(CUnitFilter::ValidDigit(Quantity::FrictionAngle));
-    phi_.setMaximum(kLargestPhi);
     tanPhi_.setDecimals(CUnitFilter::ValidDigit(Quantity::TanFriction));
     item(kCohesionUnit).setText(cohesionUnitCaption());
     fixMode_.select(static_cast<int>(analysis().fixMode));

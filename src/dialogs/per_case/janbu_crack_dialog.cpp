@@ -1,8 +1,8 @@
 #include "dialogs/per_case/janbu_crack_dialog.h"
 
 #include "dialogs/strengths/strength_choices.h"
-#include "dialogs/unit_captions.h"
 #include "model/condition_list.h"
+#include "model/unit_captions.h"
 
 namespace oru {
 namespace {
@@ -15,8 +15,8 @@ constexpr const char* kDegreeRange = "%s°～%s°";
 
 CString describe(const SCF* strength) {
     if (!strength || !strength->isDefined()) return " ";
-    return format("C = %s, φ = %s", CUnitFilter::ValidValStr(strength->cohesion, Quantity::Cohesion).c_str(),
-                  CUnitFilter::ValidValStr(strength->frictionAngle, Quantity::FrictionAngle).c_str());
+    return format("C = %s, φ = %s", CUnitFilter::ValidValStr(strength->cohesion, Quantity::Cohesion),
+                  CUnitFilter::ValidValStr(strength->frictionAngle, Quantity::FrictionAngle));
 }
 
 const SCF* specifiedStrength(const CConditionList* list, StrengthType type) {
@@ -205,7 +205,7 @@ bool CCalcJanbuDlg::checkRange(QuantityEdit& edit, const CString& subject, const
                                double least, double most) {
     const double value = edit.value();
     if (isvalids(value) && edit.rounded(least) <= value && value <= edit.rounded(most)) return true;
-    const CString range = format(rangeFormat, edit.textOf(least).c_str(), edit.textOf(most).c_str());
+    const CString range = format(rangeFormat, edit.textOf(least), edit.textOf(most));
     complain(subject + "は、\n" + range + "の範囲で入力してください。");
     edit.setFocus();
     return false;

@@ -57,7 +57,7 @@ void PerCaseDialog::OnClearValues() {
 bool PerCaseDialog::ConfirmSave() {
     if (!current_ || !isEdited()) return true;
     const CString question =
-        format("ｹｰｽ \"%s\" への設定が登録されていません。\n登録しますか？", current_->GetCaseName().c_str());
+        format("ｹｰｽ \"%s\" への設定が登録されていません。\n登録しますか？", current_->GetCaseName());
     switch (showMessageBox({question, MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNoCancel})) {
         case IDYES: return OnRegister();
         case IDNO: return true;

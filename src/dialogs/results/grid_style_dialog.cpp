@@ -1,5 +1,6 @@
 #include "orucalc/grid_style_dialog.h"
 
+#include "model/unit_captions.h"
 #include "model/units.h"
 #include "orucalc/result_key.h"
 #include "res/dialogs/result_styles.h"
@@ -73,7 +74,7 @@ void CRepGridStyleDlg::showContours() {
     fsInterval_.setValue(display_.fsInterval);
     prInterval_.setDecimals(CUnitFilter::ValidDigit(Quantity::RestrainingForce));
     prInterval_.setValue(display_.prInterval);
-    item(kPrIntervalUnit).setText(si_ ? "(kN/m)" : "(tf/m)");
+    item(kPrIntervalUnit).setText(forceUnitCaption(si_));
     setEnabled({kShowContours, kIntervalGroup}, !m_bNoContour);
 }
 

@@ -11,10 +11,9 @@ using namespace res::slip_strength;
 constexpr StrengthChoices kChoices{StrengthType::Stratum};
 
 CString describe(const SCF& strength) {
-    return format("Ｃ=%s(%s/㎡) φ=%s(°)",
-                  CUnitFilter::ValidValStr(strength.cohesion, Quantity::Cohesion).c_str(),
+    return format("Ｃ=%s(%s/㎡) φ=%s(°)", CUnitFilter::ValidValStr(strength.cohesion, Quantity::Cohesion),
                   CUnitFilter::IsEnableSIUnit() ? "kN" : "tf",
-                  CUnitFilter::ValidValStr(strength.frictionAngle, Quantity::FrictionAngle).c_str());
+                  CUnitFilter::ValidValStr(strength.frictionAngle, Quantity::FrictionAngle));
 }
 
 }  // namespace

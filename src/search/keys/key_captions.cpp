@@ -1,5 +1,6 @@
 // The texts that describe a key's filters on screen and in print.
 
+#include "model/unit_captions.h"
 #include "model/units.h"
 #include "orucalc/result_key.h"
 
@@ -28,10 +29,6 @@ CString printCaption(const BoundFilter& filter, ValueCode item, Quantity quantit
     return ResultKeyBase::GetPrintMoji_Common({}, unit, item, filter.hasLower(), filter.hasUpper(),
                                               filter.exclusive, format(pattern, filter.lower),
                                               format(pattern, filter.upper));
-}
-
-CString forceUnit() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
 }
 
 /// The words that follow the bounds in a print caption.
@@ -105,10 +102,10 @@ CString ResultKeyBase::GetPrintMoji_AncFs() const {
     return printCaption(filters.ancFs, ValueCode::AncFs, Quantity::SafetyFactor);
 }
 CString ResultKeyBase::GetPrintMoji_Pr() const {
-    return printCaption(filters.pr, ValueCode::Pr, Quantity::RestrainingForce, forceUnit());
+    return printCaption(filters.pr, ValueCode::Pr, Quantity::RestrainingForce, forceUnitCaption());
 }
 CString ResultKeyBase::GetPrintMoji_T() const {
-    return printCaption(filters.t, ValueCode::T, Quantity::DrivingForce, forceUnit());
+    return printCaption(filters.t, ValueCode::T, Quantity::DrivingForce, forceUnitCaption());
 }
 CString ResultKeyBase::GetPrintMoji_Depth() const {
     return printCaption(filters.depth, ValueCode::Depth, Quantity::Y, "(m)");

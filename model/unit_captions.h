@@ -1,6 +1,6 @@
 #pragma once
 
-// The units that stand beside a dialog's numbers, in the unit system in force unless another is named.
+// The units that stand beside a number on the screen, in the unit system in force unless another is named.
 
 #include "model/units.h"
 
