@@ -52,8 +52,8 @@ public:
 
     void draw(CDC& dc, ViewInf& view) override {
         driver_.Draw(&dc, &view);
-        // The gradation has covered the slip face.
-        section_.analysisCase.slipFace(&section_.conditions)->Draw(&dc, &view);
+        // The gradation has covered the slip surface.
+        if (const auto slip = section_.analysisCase.slipSurface(&section_.conditions)) slip->Draw(&dc, &view);
     }
 
     int graphHeight() const override { return kGraphHeight; }
