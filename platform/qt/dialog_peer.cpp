@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "platform/qt/dialog_layout.h"
@@ -83,7 +84,7 @@ void QtDialogPeer::invalidate() {
 }
 
 /// The owner is not made the widget's parent, which would delete it.
-void QtDialogPeer::stayOverOwner() {
+void QtDialogPeer::stayOverOwner(Qt::Alignment firstPlace) {
     QWidget* owner = widgetOf(dialog_.parent());
     owner = owner ? owner->window() : frontWindow();
     if (!owner || owner == widget() || !owner->isVisible()) return;
@@ -91,7 +92,8 @@ void QtDialogPeer::stayOverOwner() {
     if (!widget()->testAttribute(Qt::WA_Moved)) {
         settleLayout();
         const QRect screen = owner->screen()->availableGeometry();
-        const QPoint corner = owner->geometry().center() - widget()->rect().center();
+        const QPoint corner =
+            QStyle::alignedRect(Qt::LeftToRight, firstPlace, widget()->size(), owner->geometry()).topLeft();
         widget()->move(std::max(screen.left(), std::min(corner.x(), screen.right() - widget()->width())),
                        std::max(screen.top(), std::min(corner.y(), screen.bottom() - widget()->height())));
     }
@@ -102,7 +104,8 @@ void QtDialogPeer::stayOverOwner() {
 void QtDialogPeer::setShown(bool shown) {
     QWidget* window = widget();
     if (!shown || !window->isWindow()) return window->setVisible(shown);
-    if (window->isHidden()) stayOverOwner();
+    // At the side, since the user goes on watching the view and clicking in it.
+    if (window->isHidden()) stayOverOwner(Qt::AlignRight | Qt::AlignVCenter);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
@@ -110,7 +113,7 @@ void QtDialogPeer::setShown(bool shown) {
 }
 
 void QtDialogPeer::runModal() {
-    stayOverOwner();
+    stayOverOwner(Qt::AlignCenter);
     static_cast<QDialog*>(widget())->exec();
 }
 
@@ -128,15 +131,19 @@ bool QtDialogPeer::eventFilter(QObject*, QEvent* event) {
     if (!widget() || !widget()->isWindow()) return false;  // a page leaves the keys to its dialog
     switch (event->type()) {
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
-        case QEvent::Close:
-            event->ignore();  // the dialog hides itself, unless it refuses
-            dialog_.close();
-            return true;
+        case QEvent::Close: event->setAccepted(closeDialog()); return true;
         case QEvent::Resize:
             if (dialog_.peer() == this) dialog_.userResized({widget()->width(), widget()->height()});
             return false;
         default: return false;
     }
+}
+
+/// Qt gives up quitting at the first window that answers false, so only a real refusal may.
+bool QtDialogPeer::closeDialog() {
+    const QPointer<QObject> alive(this);
+    dialog_.close();
+    return !alive || !dialog_.isShown();
 }
 
 bool QtDialogPeer::handleKey(const QKeyEvent& event) {

@@ -27,8 +27,9 @@ public:
 
 private:
     bool eventFilter(QObject*, QEvent* event) override;
+    bool closeDialog();
     bool handleKey(const QKeyEvent& event);
-    void stayOverOwner();
+    void stayOverOwner(Qt::Alignment firstPlace);
 
     CDialog& dialog_;
 };

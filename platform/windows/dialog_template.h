@@ -115,7 +115,7 @@ struct Item {
     Item rows(int count) const;
     Item visibleRows(int count) const;                      ///< the rest scroll; all rows by default
     Item rowHeadings(std::vector<CString> headings) const;  ///< one row each; numbers by default
-    Item growing() const;                                   ///< a paste adds the rows that it needs
+    Item growing() const;                                   ///< keeps a free row below what is entered
 };
 
 // Arrangements. A hidden control takes no room.

@@ -39,6 +39,10 @@ void CSpreadSheet7::ensureRows(int count) {
     if (count > rowCount()) setRowCount(count);
 }
 
+void CSpreadSheet7::growPast(int row) {
+    if (description().isGrowing) ensureRows(row + 1);
+}
+
 int CSpreadSheet7::lastFilledRow() const {
     const auto isFilled = [](const Row& row) {
         return std::ranges::any_of(row, [](const Contents& cell) { return !cell.text.empty(); });
@@ -189,7 +193,7 @@ void CSpreadSheet7::paste() {
     const Cell start = selection().first;
     if (!contains(start)) return;
     const auto lines = linesOf(clipboardText());
-    if (description().isGrowing) ensureRows(start.row - 1 + static_cast<int>(lines.size()));
+    growPast(start.row - 1 + static_cast<int>(lines.size()));
 
     for (Cell cell = start; const CString& line : lines) {
         for (const CString& text : split(line, '\t')) {
@@ -222,6 +226,7 @@ void CSpreadSheet7::userEntered(Cell cell, const CString& text) {
     const auto entered = asEntered(cell, text);
     if (!entered || *entered == cellText(cell)) return;
     setCellText(cell, *entered);
+    growPast(cell.row);
     raise(onChange, cell);
 }
 

@@ -109,6 +109,7 @@ private:
     bool contains(Cell cell) const;
     const Contents& at(Cell cell) const;
     Row emptyRow() const { return Row(columns_.size()); }
+    void growPast(int row);
     CellBlock clipped(const CellBlock& block) const;
     void change(const CellBlock& block, const std::function<void(Contents&)>& action);
     std::optional<CString> asEntered(Cell cell, const CString& text) const;

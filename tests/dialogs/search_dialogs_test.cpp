@@ -67,8 +67,8 @@ TEST_F(SearchDialogTest, ADraggedGridAndATypedRangeReachTheSetting) {
     EXPECT_EQ(setting.centres.columns(), 5);
     EXPECT_EQ(host.received.back(), kRedrawMessage);
 
-    user.enterInCell(kRange, {1, 1}, "25");
-    user.enterInCell(kRange, {2, 1}, "15");
+    user.enterInCell(kRange, {1, 1}, "15");
+    user.enterInCell(kRange, {2, 1}, "25");
     user.typeInCell(kRange, {3, 1}, "0.5");  // still in its editor
     EXPECT_EQ(setting.range, SteppedRange{});
     user.savePicture();
@@ -87,7 +87,7 @@ TEST_F(SearchDialogTest, TypedCornersAreOrderedOnlyByOkWhichEnterPressesOnlyOnTh
     user.enterInCell(kCentres, {2, 2}, "");
     EXPECT_EQ(setting.centres.x, (GridAxis{14, 10, 1}));
     EXPECT_EQ(setting.centres.y, (GridAxis{0, 0, 1}));
-    user.enterInCell(kRange, {2, 1}, "9");
+    user.enterInCell(kRange, {1, 1}, "9");
     user.press(Key::Enter);
     EXPECT_TRUE(user.isOpen());
 
@@ -95,7 +95,7 @@ TEST_F(SearchDialogTest, TypedCornersAreOrderedOnlyByOkWhichEnterPressesOnlyOnTh
     user.press(Key::Enter);
     EXPECT_EQ(setting.centres.x, (GridAxis{10, 14, 1}));
     EXPECT_EQ(setting.centres.columns(), 5);
-    EXPECT_EQ(setting.range, (SteppedRange{2, 9, 1}));
+    EXPECT_EQ(setting.range, (SteppedRange{8, 9, 1}));
     EXPECT_EQ(news(), accepted);
 }
 
@@ -212,15 +212,16 @@ TEST_F(SearchDialogTest, ClicksGoToThePassPointOrTheGridByTheSheetClickedLast) {
 
 TEST_F(SearchDialogTest, TwoPassPointsAreLiveAndTheirRangeIsStoredAsTyped) {
     auto& setting = add<CArcSetPass2>();
+    setting.range = {15, 30, 0.5};
     User user = open(kTwoPointsTemplate);
     clickView({{45, 10}, {20, 0}});
     user.enterInCell(kTwoPoints, {2, 1}, "19");
     EXPECT_EQ((Points{setting.firstPoint, setting.secondPoint}), (Points{{45, 10}, {19, 0}}));
+    user.savePicture();
     user.enterInCell(kRange, {1, 1}, "40");
     user.enterInCell(kRange, {2, 1}, "20");
-    user.savePicture();
     user.click(IDOK);
-    EXPECT_EQ(setting.range, (SteppedRange{40, 20, 0}));
+    EXPECT_EQ(setting.range, (SteppedRange{40, 20, 0.5}));
     EXPECT_EQ(news(), accepted);
 
     open(kTwoPointsTemplate);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "model/grid_cells.h"
+#include "platform/qt/widget_peer.h"
 #include "platform/qt/windows.h"
 #include "platform/windows/desktop.h"
 #include "res/common.h"
@@ -275,6 +278,42 @@ TEST_F(Windows, EscapeAndTheCloseBoxCommitThenReachOnCancelWhichCanRefuse) {
     EXPECT_THAT(dialog.log, ElementsAre("level", "cancel", "cancel", "cancel"));
 }
 
+TEST_F(Windows, MinimisingIsNotHiding) {
+    QWidget* window = qt::widgetOf(&dialog);
+    window->showMinimized();
+    pumpEvents();
+    EXPECT_TRUE(dialog.isShown());
+    dialog.show();
+    EXPECT_FALSE(window->isMinimized());
+}
+
+/// Runs the application, does the action in it, and tells whether that ended the run.
+bool endsTheApplication(const std::function<void()>& action) {
+    constexpr int kStillRunning = 1;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        action();
+        QTimer::singleShot(100, &scope, [] { QApplication::exit(kStillRunning); });
+    });
+    return QApplication::exec() != kStillRunning;
+}
+
+TEST_F(Windows, ADialogNeitherQuitsTheApplicationNorKeepsItAlive) {
+    EXPECT_FALSE(endsTheApplication([&] { user.clickCloseBox(); }));
+
+    Sampler second;
+    QWidget mainWindow;
+    mainWindow.show();
+    dialog.show();
+    second.show();
+    EXPECT_TRUE(endsTheApplication([&] { mainWindow.close(); }));
+    EXPECT_FALSE(dialog.isShown() || second.isShown());
+
+    dialog.show();
+    dialog.refusesCancel = true;
+    EXPECT_FALSE(endsTheApplication(QApplication::quit));
+}
+
 TEST_F(Windows, ACellIsCommittedBeforeItIsLeft) {
     std::vector<CString> seen;
     dialog.points.onLeaveCell = [&](Cell from, Cell to) {
@@ -308,7 +347,7 @@ TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
     putOnClipboard("1\t2\r\n3\tabc\t9\r\n5\t6\r\n");
     user.clickCell(kPoints, {1, 3});
     user.press(Key::Paste);
-    EXPECT_EQ(dialog.points.rowCount(), 5);
+    EXPECT_EQ(dialog.points.rowCount(), 6);
     EXPECT_EQ(user.cellText(kPoints, {2, 5}), "6.000");
     EXPECT_EQ(GetText(dialog.points, 2, 4, -1), -1);
 
@@ -324,6 +363,9 @@ TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
     EXPECT_EQ(user.cellText(kPoints, {1, 7}), "5.000");
     dialog.points.deleteRows(2, 3);
     EXPECT_EQ(dialog.points.lastFilledRow(), 4);
+
+    user.enterInCell(kPoints, {2, 7}, "8");  // the last cell
+    EXPECT_EQ(dialog.points.activeCell(), (Cell{1, 8}));
 }
 
 TEST_F(Windows, MenusAndTheColourDialog) {
@@ -364,6 +406,7 @@ TEST_F(DialogTest, AHandlerMayDeleteItsDialog) {
         [](User& user) { user.type(kLevel, "1"), user.press(Key::Enter); },
         [](User& user) { user.type(kLevel, "1"), user.press(Key::Escape); },
         [](User& user) { user.type(kLevel, "1"), user.click(IDOK); },
+        [](User& user) { user.type(kLevel, "1"), user.clickCloseBox(); },
         [](User& user) {
             user.enterInCell(kPoints, {1, 1}, "1");
         },
