@@ -3,8 +3,11 @@
 #include <chrono>
 
 #include "examples/host/failure.h"
+#include "model/slide_surface.h"
 #include "model/topograph.h"
 #include "orucalc/calc_driver.h"
+#include "platform/base/scoped.h"
+#include "platform/graphics/device_context.h"
 
 namespace oru::host {
 namespace {
@@ -107,6 +110,11 @@ void CircleSearch::review(Report& report) {
     grid.highlighted->shown = true;
 }
 
+void CircleSearch::discardResult() {
+    arcCase_.ClearOldResult();
+    arcCase_.SetCurRepsetID();
+}
+
 CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
     CRepMeshPoint* worst = nullptr;
     for (CRepMeshPoint* circle : arcCase_.resultList) {
@@ -117,15 +125,18 @@ CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
     return *worst;
 }
 
-/// Levels that have been fitted before, or that the user has chosen, stay.
+/// Levels that the user has chosen stay.
 void CircleSearch::fitGradation() {
     CRepeateKey& key = arcCase_.resultKey;
     auto& levels = key.display.fsGradation.levels;
-    if (levels != GridDisplay().fsGradation.levels) return;
+    // The style dialog gives them back rounded.
+    const auto nearlyEqual = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    if (!std::ranges::equal(levels, fittedLevels_, nearlyEqual)) return;
 
     CRepMesh& grid = *arcCase_.GetResultMesh();
     double level = cutDownToStep(grid.highlighted->GetFs(key.showsSeismic()), kContourInterval);
     for (double& each : levels) each = std::exchange(level, level + kBandsPerColour * kContourInterval);
+    fittedLevels_ = levels;
     grid.CreateContour(&key);
 }
 
@@ -148,7 +159,24 @@ void CircleSearch::draw(CDC& dc, ViewInf& view) {
     if (!std::exchange(drawn_, true)) {
         arcCase_.resultKey.display.showValues = section_.search->x.pitch * view.scale() >= kValueWidth;
     }
+    if (arcCase_.resultKey.arcColouring.on) drawListedCircles(dc, view);
     settings_.Draw(&dc, &view, &arcCase_, &section_.analysisCase, &section_.conditions, true);
+}
+
+/// Those that miss the planned safety factor lie on top.
+void CircleSearch::drawListedCircles(CDC& dc, ViewInf& view) const {
+    const ScopeExit restoreArms(
+        [shown = CSlideDrawObj::SetShowArm(false)] { CSlideDrawObj::SetShowArm(shown); });
+    const CRepeateKey& key = arcCase_.resultKey;
+    CPtrArray<CRepMeshPoint> circles = arcCase_.resultList;
+    std::ranges::stable_partition(circles, [&key](const CRepMeshPoint* circle) {
+        return circle->GetArcDrawColor(&key) != key.arcColouring.below;
+    });
+    for (const CRepMeshPoint* circle : circles) {
+        if (!circle->slipLine()) continue;
+        const ScopedPen pen(dc, Pen::solid(circle->GetArcDrawColor(&key)));
+        circle->slipLine()->Draw(&dc, &view, DrawStyle::SelectedPen);
+    }
 }
 
 bool CircleSearch::exportTo(CDxfSave& writer, ViewInf& view) {

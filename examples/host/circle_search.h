@@ -20,7 +20,7 @@ public:
     void run(Report& report) override;
     /// Lists, reports and contours the last run's circles as the result key now asks; may raise a Failure.
     void review(Report& report);
-    void discardResult() override { arcCase_.ClearOldResult(); }
+    void discardResult() override;
     Extent extent() const override;
     void draw(CDC& dc, ViewInf& view) override;
     bool exportTo(CDxfSave& writer, ViewInf& view) override;
@@ -31,9 +31,11 @@ private:
     /// The listed circle with the smallest safety factor.
     CRepMeshPoint& governingCircle(bool seismic) const;
     void fitGradation();
+    void drawListedCircles(CDC& dc, ViewInf& view) const;
 
     CArcCase arcCase_;
     CRepeatList settings_;
+    decltype(Gradation::levels) fittedLevels_ = GridDisplay().fsGradation.levels;
     bool drawn_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "examples/host/window/main_window.h"
 #include "host/run_host.h"
 #include "model/units.h"
+#include "orucalc/host_messages.h"
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"
 #include "platform/qt/painter_dc.h"
@@ -19,6 +20,7 @@
 #include "res/dialogs/progress.h"
 #include "res/dialogs/result_filters.h"
 #include "res/dialogs/result_styles.h"
+#include "res/dialogs/search_barriers.h"
 #include "res/dialogs/search_settings.h"
 #include "res/dialogs/strengths.h"
 #include "support/dialog_driver.h"
@@ -120,6 +122,65 @@ TEST_F(HostWindowTest, SetsUpASearchRunsItFiltersItAndRestylesIt) {
     EXPECT_EQ(drawing().pixelColor(inGrid), qt::toQColor(kPlum));
 }
 
+TEST_F(HostWindowTest, OnlyASettingThatHasChangedDropsTheResult) {
+    namespace setting = res::search_setting;
+    search.settings().GetActiveArcset(&arcCase)->range = {28, 29, 1};
+    choose("Run");
+    const QImage result = drawing();
+
+    for (const auto& [command, dialog, button] :
+         {std::tuple<const char*, int, int>("Centres and radii…", setting::kRadiusTemplate, IDCANCEL),
+          {"Centres and depths…", setting::kDepthTemplate, IDCANCEL},
+          {"Pass line…", res::pass_line::kTemplate, IDCANCEL},
+          {"Centres and radii…", setting::kRadiusTemplate, IDOK}}) {
+        SCOPED_TRACE(command);
+        choose(command);
+        if (button == IDCANCEL)
+            for (const CDPoint& corner : {CDPoint(36, 58), CDPoint(25, 47)}) clickAt(corner);
+        User(dialog).click(button);
+        ASSERT_TRUE(arcCase.GetResultMesh());
+        EXPECT_EQ(drawing(), result);
+    }
+
+    choose("Centres and radii…");
+    User radii(setting::kRadiusTemplate);
+    radii.enterInCell(setting::kRange, {1, 1}, "27");
+    radii.click(IDOK);
+    EXPECT_FALSE(arcCase.GetResultMesh());
+
+    choose("Run");
+    choose("Centres and depths…");
+    User(setting::kDepthTemplate).click(IDOK);
+    EXPECT_FALSE(arcCase.GetResultMesh());
+    EXPECT_EQ(search.settings().GetActiveArcset(&arcCase)->WhatKind2(), SettingKind::Depth);
+}
+
+TEST_F(HostWindowTest, ShowsTheListedCirclesInTheTwoArcColours) {
+    constexpr COLORREF kReached = RGB(1, 2, 200);
+    constexpr COLORREF kBelow = RGB(200, 2, 100);
+    const auto shows = [this](COLORREF colour) {
+        const QImage image = drawing().convertToFormat(QImage::Format_RGB32);
+        const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                               image.width() * image.height());
+        return std::ranges::count(pixels, qt::toQColor(colour).rgb()) > 0;
+    };
+    search.settings().GetActiveArcset(&arcCase)->range = {28, 29, 1};
+    arcCase.resultKey.arcColouring = {false, kReached, kBelow};
+    choose("Run");
+    EXPECT_FALSE(shows(kReached) || shows(kBelow));
+
+    inNextModal([](User& style) {
+        style.click(res::grid_style::kColourArcs);
+        style.click(IDOK);
+    });
+    choose("Contour style…");
+    EXPECT_TRUE(shows(kReached) && shows(kBelow));
+
+    arcCase.resultKey.conditions.plannedFs = 0.9;  // under the least factor of this slope
+    window.receive(kRedrawMessage);
+    EXPECT_FALSE(shows(kBelow));
+}
+
 TEST_F(HostWindowTest, BackAnalysesAStrengthThatGivesTheAssumedFactor) {
     search.settings().GetActiveArcset(&arcCase)->range = {24, 28, 2};
     messages.answer = IDYES;
@@ -170,6 +231,7 @@ TEST_F(HostWindowTest, TwiceTheStrengthOnTheSlipFaceDoublesTheFactor) {
     choose("Slip-face strength…");
     choose("Run");
     EXPECT_NEAR(arcCase.GetMinFs(false), 2 * before, 0.003);
+    EXPECT_NEAR(arcCase.resultKey.display.fsGradation.levels.front(), 2 * before, 0.03);
 
     inNextModal([](User& user) { user.click(IDOK); });  // nothing has changed
     choose("Crack face…");
@@ -265,14 +327,19 @@ TEST_F(HostWindowTest, DrawsALineAsItIsClickedAndDropsTheResultThatItOutdates) {
     choose("Not-pass line…");
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const CString report = window.status();
     QTest::keyClick(&window, Qt::Key_F5);  // not while the line is being edited
-    EXPECT_FALSE(arcCase.GetResultMesh());
+    EXPECT_EQ(window.status(), report);
     const QImage before = drawing();
     clickAt({25, 24});
     clickAt({60, 24});
     EXPECT_NE(drawing(), before);
     EXPECT_EQ(search.settings().GetActiveNotLine(0, &arcCase)->polyline.GetSize(), 2);
+    User(res::pass_line::kTemplate).click(IDOK);
+    EXPECT_FALSE(arcCase.GetResultMesh());
+    EXPECT_EQ(search.settings().GetActiveNotLineSize(&arcCase), 1);
 
+    choose("Not-pass line…");
     window.close();
     EXPECT_FALSE(search.settings().isEditing());
 }

@@ -11,30 +11,10 @@
 namespace oru::host {
 namespace {
 
-/// The window keeps one setting or line of each kind, which is added when it is first asked for.
-int indexOfKind(CircleSearch& search, SettingKind kind) {
-    CRepeatList& list = search.settings();
-    const CRepeatArray& elements = *list.GetRepeatArray(typeOf(kind));
-    const auto found = std::ranges::find(elements, kind, &CArcSet::WhatKind2);
-    if (found != elements.end()) return static_cast<int>(found - elements.begin());
-
-    switch (kind) {
-        case SettingKind::PassLine: list.AddPassLine(); break;
-        case SettingKind::NotPassLine: list.AddNotLine(); break;
-        default: list.AddArc(kind);
-    }
-    return search.arcCase().Add(typeOf(kind));
-}
-
-/// Switches a setting or a line on and opens its dialog, which then takes the clicks in the view.
 template <SettingKind Kind>
 Change editSetting(Document& document) {
-    CircleSearch& search = *document.search;
-    const int index = indexOfKind(search, Kind);
-    search.arcCase().SetActive(typeOf(Kind), index, true);
-    search.arcCase().SetCurRepsetID();
-    search.settings().ShowSetDlg(typeOf(Kind), index);
-    return Change::Input;
+    document.setting.emplace(*document.search, Kind);
+    return Change::Nothing;
 }
 
 Change editNotPassStrata(Document& document) {

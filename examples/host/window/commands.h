@@ -2,9 +2,10 @@
 
 // The menu commands that open the library's dialogs.
 
+#include <optional>
 #include <span>
 
-#include "examples/host/circle_search.h"
+#include "examples/host/window/setting_edit.h"
 #include "orucalc/crack_depth_dialog.h"
 
 namespace oru::host {
@@ -17,6 +18,7 @@ struct Document {
     CWnd* window;                                       ///< the parent of every dialog
     CWnd* view;                                         ///< shows the section
     std::unique_ptr<CRepeatWeakStratumDlg> crackDepth;  ///< while it is open
+    std::optional<SettingEdit> setting = {};            ///< if the last command opened one
 };
 
 /// What a command has changed.

@@ -1,8 +1,11 @@
 #include "examples/host/window/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "examples/host/window/crack_commands.h"
@@ -16,6 +19,16 @@ namespace {
 constexpr QSize kFirstSize{1100, 800};
 constexpr CSize kMargin{50, 50};
 constexpr const char* kNoResult = "Press F5 to run.";
+
+/// A dialog opens over the middle of the window, which is where the user has to click for it.
+void moveDialogsAside(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const int screenRight = window.screen()->availableGeometry().right();
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (!other->isVisible() || !qobject_cast<QDialog*>(other)) continue;
+        other->move(std::min(frame.right(), screenRight - other->frameGeometry().width()) + 1, frame.top());
+    }
+}
 
 }  // namespace
 
@@ -84,8 +97,14 @@ CString MainWindow::status() const {
 }
 
 void MainWindow::receive(const WindowMessage& message) {
-    if (message == kSettingDialogClosedMessage) endEditing();
-    if (message == kSettingsChangedMessage) reviewResult();
+    if (message == kSettingDialogClosedMessage) {
+        endEditing();
+        settleSetting(&SettingEdit::close);
+    }
+    if (message == kSettingsChangedMessage && !isEditing()) {
+        settleSetting(&SettingEdit::accept);
+        reviewResult();
+    }
     if (message.id == WM_CLOSE_WEAKSTRATUM_DLG)
         follow(endCrackDepth(document_, static_cast<DialogResult>(message.wParam)));
     showState();
@@ -106,12 +125,20 @@ void MainWindow::run() {
 }
 
 void MainWindow::perform(const Command& command) {
+    document_.setting.reset();
     running_ = true;  // a command may search too
     showState();
     const Change change = command.perform(document_);
     running_ = false;
     follow(change);
+    if (isEditing()) moveDialogsAside(*this);
     showState();
+}
+
+void MainWindow::settleSetting(void (SettingEdit::*step)()) {
+    if (!document_.setting) return;
+    std::invoke(step, *document_.setting);
+    if (document_.setting->hasChangedSearch()) follow(Change::Input);
 }
 
 void MainWindow::follow(Change change) {

@@ -31,6 +31,7 @@ private:
 
     void run();
     void perform(const Command& command);
+    void settleSetting(void (SettingEdit::*step)());
     void follow(Change change);
     void reviewResult();
     void showReport(const std::function<void(Report&)>& compute);
