@@ -10,7 +10,7 @@ public:
         CAnchorData& data = driver_.m_anchorData;
         driver_.SetOruData(&section.analysisCase, &section.conditions, nullptr, nullptr);
         data.SetData(nullptr, &section.conditions, &section.analysisCase);
-        driver_.m_nCalcFlow = data.m_orderMode = ANC_FLOW_ORDER;
+        driver_.m_nCalcFlow = data.m_orderMode = section.cut ? ANC_FLOW_CONSTRUCTION : ANC_FLOW_ORDER;
 
         const AnchorPlan& plan = *section.anchors;
         data.m_planFs = section.analysisCase.plannedFs;
@@ -19,24 +19,29 @@ public:
         data.m_kakudoType = plan.slipAngle;
         data.m_bTanFaiCross = true;
         for (const CAnchor& row : plan.rows) data.m_areaArray.addAnchor(0, row, data.groundRisesRight());
+        startAfresh();
     }
 
     void run(Report& report) override {
+        startAfresh();
         driver_.CalcFsFix(nullptr);
-        const CRepMeshPoint& bare = *driver_.m_results.front()->m_pFixPoint;
+        const CRepMeshPoint& bare = *driver_.m_results.back()->m_pFixPoint;
         report.add("fs", bare.GetFs(false));
         report.add("required_force", bare.GetPr(false));
 
         std::vector<double> factors;
         for (const auto& step : driver_.m_results) {
-            if (step->m_nAnchorNum > 0) factors.push_back(step->m_pFixPoint->GetAncFs(false));
+            if (section_.cut || step->m_nAnchorNum > 0) factors.push_back(step->m_pFixPoint->GetAncFs(false));
         }
         report.add("fs_steps", factors);
         report.add("fs_anchored", factors.back());
     }
 
+    void discardResult() override { startAfresh(); }
+
     Extent extent() const override {
         Extent shown = Analysis::extent();
+        if (section_.cut) shown.ymax += 0.05 * section_.conditions.GetWidth();  // for the label at its top
         for (const CAnchor* anchor : driver_.m_anchorData.m_calcArray) include(shown, anchor->m_tipPt);
         const auto surface = section_.analysisCase.slipSurface(&section_.conditions);
         if (const auto arc = surface->GetFirstArc()) include(shown, arc->centre);
@@ -50,6 +55,14 @@ public:
     }
 
 private:
+    /// The driver adds to the steps that it has, and works on its own copy of the base case.
+    void startAfresh() {
+        driver_.ClearData_Result();
+        if (!section_.cut) return;
+        planStages(driver_.m_construction, section_);
+        driver_.m_construction.SetActiveNum(-1);
+    }
+
     CAnchorDriver driver_;
 };
 

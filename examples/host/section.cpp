@@ -35,6 +35,14 @@ std::vector<CDPoint> readLine(const Table& table, std::string_view key) {
     return points;
 }
 
+CSpStratum readStratum(const Table& table, const StratumPropArray& soils, int soil) {
+    CSpStratum stratum(table.points("polygon", 3));
+    if (stratum.GetArea() == 0) table.refuse("polygon", "encloses no area");
+    stratum.id = soil + 1;
+    stratum.setProp(soils[soil], soil);
+    return stratum;
+}
+
 void addStratum(const Table& table, Section& section) {
     StratumPropArray& soils = section.conditions.stratumProps;
     const int index = countOf(soils);
@@ -45,12 +53,7 @@ void addStratum(const Table& table, Section& section) {
     soil.saturatedUnitWeight = table.numberOr("saturated_unit_weight", soil.wetUnitWeight, kPositive);
     soil.cohesion = table.number("c", kNotNegative);
     soil.frictionAngle = table.number("phi", kFrictionAngle);
-
-    CSpStratum stratum(table.points("polygon", 3));
-    if (stratum.GetArea() == 0) table.refuse("polygon", "encloses no area");
-    stratum.id = index + 1;
-    stratum.setProp(soils.back(), index);
-    section.ground().addStratum(std::move(stratum));
+    section.ground().addStratum(readStratum(table, soils, index));
 }
 
 void readGeometry(const Table& file, Section& section) {
@@ -179,11 +182,50 @@ void readRainfall(const Table& file, Section& section) {
     section.storm = Storm::read(file);
 }
 
+/// A ground from which the cut may start. Its strata name the section's soils.
+CSpTopograph readEarlierGround(const Table& table, const Section& section) {
+    CSpTopograph ground(readLine(table, "ground"));
+    ground.SetName(table.text("name"));
+    if (ground.GetName().empty() || ground.GetName() == section.title)
+        table.refuse("name", "must be given, and differ from the title");
+    if (ground.GetShapeRange() != section.ground().GetShapeRange() ||
+        !section.ground().IsShapeInclusiveRelation(ground, Earthwork::Cut) ||
+        !section.ground().GetShapeNotOverlapRange(ground).first.IsValidPoint()) {
+        table.refuse("ground",
+                     "must span the section's ground, and lie above it somewhere and nowhere below");
+    }
+
+    const StratumPropArray& soils = section.conditions.stratumProps;
+    for (const Table& stratum : table.tables("stratum", {"name", "polygon"})) {
+        const auto soil = std::ranges::find(soils, stratum.text("name"), &CStratumProp::name);
+        if (soil == soils.end()) stratum.refuse("name", "must be that of one of the section's strata");
+        ground.addStratum(readStratum(stratum, soils, static_cast<int>(soil - soils.begin())));
+    }
+    if (!ground.GetPolyArray()) table.refuse("stratum", "missing");
+    return ground;
+}
+
+void readCut(const Table& file, Section& section) {
+    if (!section.anchors) file.refuse("cut", "needs [anchors]");
+    const Table table = file.table("cut", {"levels", "from"});
+    CutPlan& cut = section.cut.emplace();
+    cut.levels = table.numbers("levels");
+    if (!std::ranges::is_sorted(cut.levels, std::greater())) table.refuse("levels", "must descend");
+
+    for (const Table& from : table.tables("from", {"name", "ground", "stratum"})) {
+        const CSpTopograph ground = readEarlierGround(from, section);
+        section.conditions.extent.ymax = std::max(section.conditions.extent.ymax, ground.Top().y);
+        cut.earlierGrounds.push_back(section.conditions.addShape(ground.Copy()));
+    }
+    if (cut.earlierGrounds.empty()) table.refuse("from", "missing");
+    cut.baseGround = cut.earlierGrounds.front();
+}
+
 }  // namespace
 
 Section readSection(const CString& path, std::optional<int> method) {
     const Table file = Table::read(path, {"title", "ground", "water", "water_unit_weight", "stratum", "load",
-                                          "case", "slip", "search", "rainfall", "anchors"});
+                                          "case", "slip", "search", "rainfall", "anchors", "cut"});
 
     Section section;
     if (file.has("title")) section.title = section.analysisCase.name = file.text("title");
@@ -193,7 +235,8 @@ Section readSection(const CString& path, std::optional<int> method) {
     if (file.has("slip") == file.has("search"))
         file.refuse("slip", "a section needs either [slip] or [search]");
     if (file.has("slip")) {
-        use(section, mainPart(readSlip(file), section.ground()));
+        // Each stage of a cut chooses its own part.
+        use(section, file.has("cut") ? readSlip(file) : mainPart(readSlip(file), section.ground()));
     } else {
         section.search = readSearch(file);
         section.analysisCase.searchesCircles = true;
@@ -203,6 +246,7 @@ Section readSection(const CString& path, std::optional<int> method) {
         if (section.search || section.storm) file.refuse("anchors", "needs a [slip], and no [rainfall]");
         section.anchors = AnchorPlan::read(file);
     }
+    if (file.has("cut")) readCut(file, section);
     return section;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "examples/host/anchor_plan.h"
+#include "examples/host/cut_plan.h"
 #include "examples/host/storm.h"
 #include "model/condition_list.h"
 #include "orucalc/arc_set_radius.h"
@@ -27,6 +28,7 @@ struct Section {
     std::optional<SearchGrid> search;  ///< without one, the case has a slip face
     std::optional<Storm> storm;
     std::optional<AnchorPlan> anchors;
+    std::optional<CutPlan> cut;  ///< only with anchors
 
     CSpTopograph& ground() const { return *analysisCase.ground(&conditions); }
 };

@@ -123,6 +123,12 @@ std::vector<double> Table::numbers(std::string_view key, int count) const {
     return *values;
 }
 
+std::vector<double> Table::numbers(std::string_view key) const {
+    const toml::array* array = source_->at(key).as_array();
+    if (!array || array->empty()) refuse(key, "must be an array of numbers");
+    return numbers(key, countOf(*array));
+}
+
 std::vector<CDPoint> Table::points(std::string_view key, int least) const {
     const toml::array* array = source_->at(key).as_array();
     if (!array || countOf(*array) < least)

@@ -43,6 +43,8 @@ public:
     CString text(std::string_view key) const;
     /// An array of exactly `count` numbers.
     std::vector<double> numbers(std::string_view key, int count) const;
+    /// An array of one number or more.
+    std::vector<double> numbers(std::string_view key) const;
     /// An array of at least `least` points, each `[x, y]`.
     std::vector<CDPoint> points(std::string_view key, int least) const;
 

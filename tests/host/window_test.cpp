@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "examples/host/window/condition_commands.h"
 #include "examples/host/window/crack_commands.h"
 #include "examples/host/window/main_window.h"
 #include "host/run_host.h"
@@ -276,6 +277,41 @@ TEST_F(HostWindowTest, TheCrackOfAGivenSurfaceIsAChangeOnceItIsRegistered) {
         });
         EXPECT_EQ(host::editJanbuCrack(document), change);
     }
+}
+
+TEST_F(HostWindowTest, TheStagesOfACutFollowTheChosenBaseCaseAndSlipSurface) {
+    host::Section cut = host::readSection(examplePath("staged-cut.toml"), {});
+    const auto analysis = host::anchoredSurface(cut);
+    host::Document document{cut, *analysis, nullptr, nullptr, nullptr, nullptr};
+    const auto expectFirstLift = [&](double fs) {
+        host::Report report;
+        analysis->run(report);
+        const toml::table values = toml::parse(report.text());
+        EXPECT_EQ(values["fs_steps"].as_array()->size(), 3U);
+        EXPECT_NEAR(values["fs_steps"][0].value_or(0.0), fs, 0.002);
+        EXPECT_NEAR(values["fs_anchored"].value_or(0.0), 1 + (31.70 + 36.605) / 36.78, 0.002);
+    };
+    const auto chooseRow = [&](int row) {
+        inNextModal([row](User& user) {
+            user.clickCell(res::base_case::kCases, {res::base_case::kCaseName, row});
+            user.savePicture("-host");
+            user.click(IDOK);
+        });
+        return host::chooseBaseCase(document);
+    };
+
+    // Each mass is a triangle on a plane at φ, so Fs = 1 + c L / (W / 2).
+    expectFirstLift(1 + 60 / 131.77);
+    EXPECT_EQ(chooseRow(1), host::Change::Nothing);
+    EXPECT_EQ(chooseRow(2), host::Change::Input);
+    expectFirstLift(1 + 32.68 / 39.09);
+
+    inNextModal([](User& user) {
+        user.click(res::stage_slip::kUppermost);
+        user.click(IDOK);
+    });
+    EXPECT_EQ(host::editStageSlip(document), host::Change::Input);
+    expectFirstLift(1 + 31.70 / 36.78);
 }
 
 TEST_F(HostWindowTest, EveryCommandOpensADialogOrSaysWhyNotAndThenGivesTheMenuBack) {

@@ -32,6 +32,12 @@ inline Change ifAccepted(DialogResult result, Change change) {
     return result == IDOK ? change : Change::Nothing;
 }
 
+/// Tells the user why a command does not apply.
+inline Change decline(const char* reason) {
+    showMessageBox({reason, MessageBox::Icon::Information});
+    return Change::Nothing;
+}
+
 struct Command {
     enum Sections { Any, Searches, GivenSurfaces };
 

@@ -75,10 +75,8 @@ Change backAnalyse(Document& document) {
     CShapeArray* strata = document.section.ground().GetPolyArray();
     const UnknownStrata unknown(arcCase, *strata);
     // Only the formulas on offer are linear in c and tan φ, as the graph assumes.
-    if (unknown.names().empty() || FormulaPanel::indexOf(arcCase.resultKey.conditions.formula) < 0) {
-        showMessageBox({"Choose a formula and mark the unknown strata first."});
-        return Change::Nothing;
-    }
+    if (unknown.names().empty() || FormulaPanel::indexOf(arcCase.resultKey.conditions.formula) < 0)
+        return decline("Choose a formula and mark the unknown strata first.");
 
     const ScopedValue searchMode(arcCase.backAnalysis.on, true);
     const ScopedValue filterMode(arcCase.resultKey.backAnalysis, true);
@@ -99,22 +97,32 @@ Change nameSlipFace(Document& document) {
 }
 
 Change chooseBaseCase(Document& document) {
+    Section& section = document.section;
     CCaseArray cases;
+    if (section.cut) {
+        for (const int ground : section.cut->earlierGrounds) cases.Add(caseOnGround(section, ground));
+    }
     CConstructionData stages;
-    stages.m_pCase = &cases.Add(document.section.analysisCase);
-    stages.m_pCondList = &document.section.conditions;
+    stages.SetOruData(&section.analysisCase, &section.conditions, nullptr, nullptr);
     stages.m_nFlow = ANC_FLOW_CONSTRUCTION;
 
     CConstructionBaseCaseDlg dialog(document.window);
     dialog.m_pCaseArray = &cases;
     dialog.m_pConstruction = &stages;
-    dialog.DoModal();
-    return Change::Nothing;
+    if (dialog.DoModal() != IDOK || !dialog.m_pSelectCase) return Change::Nothing;
+    const int chosen = dialog.m_pSelectCase->GetActive(ShapeKind::Topograph);
+    return std::exchange(section.cut->baseGround, chosen) == chosen ? Change::Nothing : Change::Input;
 }
 
 Change editStageSlip(Document& document) {
-    CSlidefaceCondAncDlg(document.window).DoModal();
-    return Change::Nothing;
+    std::optional<CutPlan>& cut = document.section.cut;
+    if (!cut) return decline("This section has no cut.");
+    CSlidefaceCondAncDlg dialog(document.window);
+    dialog.m_slipChoice = static_cast<int>(cut->slipChoice);
+    dialog.item(res::stage_slip::kPassCutToe).setEnabled(false);  // the cut has a given surface, no search
+    if (dialog.DoModal() != IDOK) return Change::Nothing;
+    const auto chosen = static_cast<SlipChoice>(dialog.m_slipChoice);
+    return std::exchange(cut->slipChoice, chosen) == chosen ? Change::Nothing : Change::Input;
 }
 
 }  // namespace oru::host

@@ -15,7 +15,6 @@ Change backAnalyse(Document& document);
 
 Change nameSlipFace(Document& document);
 
-// A section file holds one case and no stages, so nothing comes of what these two choose.
 Change chooseBaseCase(Document& document);
 Change editStageSlip(Document& document);
 

@@ -16,11 +16,6 @@ Change editCase(Section& section, Show show) {
     return section.analysisCase == before ? Change::Nothing : Change::Input;
 }
 
-Change decline(const char* reason) {
-    showMessageBox({reason, MessageBox::Icon::Information});
-    return Change::Nothing;
-}
-
 }  // namespace
 
 Change editSpecifiedStrengths(Document& document) {
