@@ -66,7 +66,8 @@ public:
 
     /// Whether the anchor of this index is left out.
     bool IsAnchorExcept(int index) const;
-    /// The first and the last index of the anchors in place (-1 for none); answers their number.
+    /// The first and the last index of the anchors in place (-1 for none); answers their number. It reads
+    /// `m_except` as counted from the top, so it agrees with the flows only for areas that run top down.
     int GetAnchorRangeID(int& first, int& last) const;
 
     /// Takes a water level, lowered to the stage ground if `fit`, and notes whether the slip surface meets
@@ -182,6 +183,8 @@ public:
     /// Builds a stage with its slip surface, moves its case's crack onto it, and writes the results of its
     /// bare slope into the point.
     void CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point);
+    /// The water level to slice a stage with; null stands for that of the case being sliced.
+    const CSpWaterLevel* waterOf(const CConstructionHeight& stage) const;
 
     /// Whether a slip surface (null: the anchor case's) lies on the base case's at its ends and its middle.
     bool IsCurrentSlideFromBaseCase(const CSpSlideFace* slip) const;
@@ -236,8 +239,6 @@ private:
     /// Gives a stage the ground of a cut level and the water on it; false when there is no such ground.
     bool excavate(CConstructionHeight& stage, double level, const CSpSlideFace* slip) const;
     const CSpWaterLevel* sourceWater() const;
-    /// The water level to slice a stage with; null stands for that of the case being sliced.
-    const CSpWaterLevel* waterOf(const CConstructionHeight& stage) const;
     /// Gives a stage the chosen part of the slip surface; false when nothing of it lies below its ground.
     bool fitSlip(CConstructionHeight& stage, const CSpSlideFace& slip, bool isBaseSlip) const;
     double factorOf(CConstructionHeight& stage, const CSlideDrawObj& candidate) const;

@@ -78,6 +78,14 @@ TEST(FixedFlow, WhatCannotBeCalculatedIsUndefined) {
     EXPECT_EQ(design.driver.GetCurrentResult(), nullptr);
 }
 
+TEST(FixedFlow, AMethodThatGivesNoResultDoesNotPassForASafeSlope) {
+    // It lacks a centre of moments, and leaves its sums at zero.
+    DrivenDesign design(wedge().method(FormulaType::ResidentialFellenius), ANC_FLOW_ALL);
+    place(design.anchors, wedgeAnchor({3, 3}));
+    design.calculate();
+    EXPECT_THAT(design.factors(), ElementsAre(kUndefined));
+}
+
 TEST(StagedFixedFlow, EachStageHasItsOwnGroundSlipAndAnchors) {
     // Janbu: 42.47 F = (27.45 + 42.47 + P sin 30° tan 30°) / (0.75 (1 + 1 / 3F)) + P cos 60° / cos 30°.
     for (const auto& [method, anchored] :
@@ -163,6 +171,20 @@ TEST(StagedFixedFlow, GivesTheAnchorsTheirForcesInAnEarlierStage) {
     EXPECT_NEAR(design.anchors.GetArrayAnchor(0)->m_ancFs, kAnchoredUpperMass, 0.002);
     EXPECT_EQ(storedBytes(design.step(0), 464), step);
     EXPECT_FALSE(design.driver.CalcFsFixModeManual(2, &design.step(0), true));
+}
+
+TEST(StagedFixedFlow, AStageIsRepeatedWithTheWaterItWasCalculatedWith) {
+    DrivenDesign design(
+        cohesiveWedge().method(FormulaType::Janbu).water({{-10, 0}, {5, 0}, {15, 10}, {30, 10}}),
+        ANC_FLOW_CONSTRUCTION);
+    design.cutBack().cut.addStage(0, 1);
+    design.section.theCase.SetInActiveAll(ShapeKind::WaterLevel);
+    design.cut.m_nWaterSource = design.cut.m_nLoadSource = StageSource::AnchorCase;
+    design.calculate();
+    const double factor = design.anchors.GetArrayAnchor(0)->m_result.m_fs;
+
+    design.driver.CalcFsFixModeManual(0, &design.step(0), false);
+    EXPECT_EQ(design.anchors.GetArrayAnchor(0)->m_result.m_fs, factor);
 }
 
 TEST(LastFixCondition, NoticesAChangeOfMethodStrengthOrSlipSurface) {

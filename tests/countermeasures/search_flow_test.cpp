@@ -189,6 +189,35 @@ TEST_F(StoredFlow, EveryVersionIsStableAndAShortArchiveIsAnError) {
     EXPECT_THROW(loadFrom(bytesOf(0, 1, lineKind) + std::string(99, 0), saved), CArchiveException);
 }
 
+TEST(DriverStorage, EachFieldAppearsInItsPlaceFromItsVersionOn) {
+    CAnchorDriver driver;
+    driver.m_nCalcFlow = ANC_FLOW_ORDER;
+    driver.m_lastFix = {FormulaType::Bishop, 3, 10, 25};
+    driver.m_lastArc.settingIndex = 2;
+    driver.m_lastArc.notPassStrata = {{7, "rock"}};
+    CArcAnchorResult& step = *driver.m_results.emplace_back(std::make_unique<CArcAnchorResult>());
+    step.m_typIndex = {1, 2, 3, 4};
+    step.m_typValue = {5, 6, 7, 8};
+    step.m_nAnchorNum = 9;
+    step.m_nAnchorAll = 10;
+    step.m_nReserved = 11;
+    step.m_strCaption = "No";
+
+    for (int version = 420; version <= 464; ++version) {
+        const ScopedDocumentVersion document(version);
+        const auto from = [&](int first, const std::string& bytes) { return version >= first ? bytes : ""; };
+        const std::string head = storedBytes(driver.m_anchorData) +
+                                 storedBytes(driver.m_construction, version) + std::string(14 * 4, 0);
+        const std::string conditions =
+            from(446, storedBytes(driver.m_oldKey)) + from(450, bytesOf(2, 0, 0, 0, 1, 7) + "\4rock") +
+            from(456, bytesOf(4, 3, 10.0, 25.0)) + from(462, storedBytes(driver.m_crackKey));
+        const std::string steps = bytesOf(20, 1) + bytesOf(1, 2, 3, 4, 5.0, 6.0, 7.0, 8.0, 9, 10, 0, 0) +
+                                  from(441, bytesOf(1) + storedBytes(*step.m_pFixPoint)) + from(442, "\2No") +
+                                  from(446, bytesOf(11));
+        EXPECT_TRUE(storedBytes(driver, version) == head + conditions + steps) << version;
+    }
+}
+
 TEST(LastArcCondition, NoticesAChangeOfTheSettingItsLinesOrItsStrata) {
     using Change = void (*)(DrivenDesign&);
     const std::pair<Change, bool> changes[] = {

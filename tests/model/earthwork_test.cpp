@@ -32,6 +32,17 @@ TestSection over(const Line& ground) {
     return TestSection(ground, {}, CShape(ground).Bottom().y + 10);
 }
 
+/// A line 40 long through whole-numbered heights, with a vertical face here and there.
+Line raggedLine(std::mt19937& random, int lowest, int heights, int left = 0) {
+    Line line;
+    for (int x = 0; x <= 40; x += 4) {
+        const auto addVertex = [&] { line.emplace_back(left + x, lowest + random() % heights); };
+        addVertex();
+        if (random() % 4 == 0 && x > 0 && x < 40) addVertex();
+    }
+    return line;
+}
+
 TEST(Earthwork, TheGroundIsTheLevelHeldBetweenBothGrounds) {
     const Line cliff{{-10, 0}, {0, 0}, {0, 10}, {30, 10}};
     const Line wall{{-10, 0}, {5, 0}, {5, 10}, {30, 10}};
@@ -93,16 +104,35 @@ TEST(Earthwork, AFillIsPlacedWholeOnceItStandsAboveTheLevel) {
     EXPECT_EQ(TestSection(kSlope).ground().CreateLevelLine(plan.ground(), 6), nullptr);
 }
 
+TEST(Earthwork, EveryPointLeftKeepsItsSoilAndAFillHasThePlannedOne) {
+    std::mt19937 random(3);
+    for (int i = 0; i < 40; ++i) {
+        const Line surface = raggedLine(random, 6, 6);
+        const Line boundary = raggedLine(random, 1, 5);
+        Line upper = surface;
+        upper.insert(upper.end(), boundary.rbegin(), boundary.rend());
+        Line lower = boundary;
+        lower.insert(lower.end(), {{40, -5}, {0, -5}});
+        TestSection base(i % 2 == 0 ? surface : Line(surface.rbegin(), surface.rend()));
+        base.stratum(upper, {}).stratum(lower, {});
+        const TestSection plan = over(raggedLine(random, 0, 13));
+
+        const auto stage = base.ground().CreateLevelLine(plan.ground(), i % 12);
+        ASSERT_NE(stage, nullptr) << i;
+        for (double x = 0.37; x < 40; x += 1) {
+            for (double y = 0.53; y < 13; y += 1) {
+                const CSpStratum* found = stage->GetPolyArray()->findStratum({x, y});
+                const CStratumProp& soil =
+                    y > base.ground().GetY(x) ? plan.soil() : base.soil(y > CShape(boundary).GetY(x) ? 0 : 1);
+                ASSERT_EQ(found ? &found->prop() : nullptr, y < stage->GetY(x) ? &soil : nullptr) << i;
+            }
+        }
+    }
+}
+
 TEST(Earthwork, TheStrataFillWhatIsUnderTheGroundOnRaggedSlopesFarFromTheOrigin) {
     std::mt19937 random(7);
-    const auto ragged = [&] {
-        Line line;
-        for (int x = 0; x <= 40; x += 4) {
-            line.emplace_back(100000 + x, random() % 8);
-            if (random() % 4 == 0 && x > 0 && x < 40) line.emplace_back(100000 + x, random() % 8);
-        }
-        return line;
-    };
+    const auto ragged = [&] { return raggedLine(random, 0, 8, 100000); };
     for (int i = 0; i < 300; ++i) {
         const double level = static_cast<double>(random() % 16) / 2;
         const auto stage = over(ragged()).ground().CreateLevelLine(over(ragged()).ground(), level);

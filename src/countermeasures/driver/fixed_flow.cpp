@@ -95,7 +95,8 @@ void CAnchorDriver::repeatStageForAnchors(CConstructionHeight& stage, const CArc
     const ScopedShape slip(analysisCase, conditions, stage.m_slip);
 
     CSliceList slices;
-    slices.SetSliceArray(&conditions, &analysisCase, stage.m_ground.GetPolyArray(), &stage.m_water);
+    slices.SetSliceArray(&conditions, &analysisCase, stage.m_ground.GetPolyArray(),
+                         m_construction.waterOf(stage));
     CCalcDriver calculator;
     prepareCalculator(calculator, analysisCase, &conditions);
     const std::unique_ptr<CRepMeshPoint> scratch(step.m_pFixPoint->Copy());
