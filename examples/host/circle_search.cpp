@@ -28,6 +28,16 @@ void requireMethodData(Section& section, const CRepeateKey& key) {
     if (!driver.CheckCaseParams()) throw Failure("case.method: needs data that this section lacks");
 }
 
+const char* whyUnusable(const CArcSetRadius& setting) {
+    switch (setting.IsSettingNormal()) {
+        case SettingCheck::GridPitch: return "the grid of centres needs a positive pitch";
+        case SettingCheck::RadiusPitch: return "the radii or depths need a positive pitch";
+        case SettingCheck::SamePoints: return "the two points coincide";
+        case SettingCheck::Range: return "the radii or depths need a positive range and pitch";
+        default: return "unusable grid";
+    }
+}
+
 }  // namespace
 
 CircleSearch::CircleSearch(Section& section) : Analysis(section) {
@@ -74,7 +84,7 @@ CRepMesh* CircleSearch::search() {
 void CircleSearch::run(Report& report) {
     requireMethodData(section_, arcCase_.resultKey);
     const auto start = std::chrono::steady_clock::now();
-    if (!search()) throw Failure("search: unusable grid");
+    if (!search()) throw Failure(format("search: %s", whyUnusable(*settings_.GetActiveArcset(&arcCase_))));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     review(report);
@@ -104,6 +114,11 @@ void CircleSearch::review(Report& report) {
     report.add("required_force", circle.GetPr(onlySeismic));
     report.add("centre", {circle.centre.x, circle.centre.y});
     report.add("radius", circle.radius);
+    if (key.GetQuake() == LoadingMode::Both) {
+        const CRepMeshPoint& shaken = governingCircle(true);
+        report.add("centre_seismic", {shaken.centre.x, shaken.centre.y});
+        report.add("radius_seismic", shaken.radius);
+    }
     report.add("circles", circles);
 
     grid.highlighted = &governingCircle(key.showsSeismic());

@@ -143,6 +143,10 @@ TEST_F(HostWindowTest, OnlyASettingThatHasChangedDropsTheResult) {
         EXPECT_EQ(drawing(), result);
     }
 
+    inNextModal([](User& strata) { strata.click(IDOK); });
+    choose("Not-pass strata…");
+    EXPECT_TRUE(arcCase.GetResultMesh());
+
     choose("Centres and radii…");
     User radii(setting::kRadiusTemplate);
     radii.enterInCell(setting::kRange, {1, 1}, "27");
@@ -154,6 +158,8 @@ TEST_F(HostWindowTest, OnlyASettingThatHasChangedDropsTheResult) {
     User(setting::kDepthTemplate).click(IDOK);
     EXPECT_FALSE(arcCase.GetResultMesh());
     EXPECT_EQ(search.settings().GetActiveArcset(&arcCase)->WhatKind2(), SettingKind::Depth);
+    choose("Run");
+    EXPECT_THAT(window.status(), HasSubstr("depths need a positive range"));
 }
 
 TEST_F(HostWindowTest, ShowsTheListedCirclesInTheTwoArcColours) {

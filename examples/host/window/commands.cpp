@@ -19,8 +19,14 @@ Change editSetting(Document& document) {
 
 Change editNotPassStrata(Document& document) {
     CircleSearch& search = *document.search;
-    return ifAccepted(CArcSet::SetNotpassStratum(&search.arcCase(), search.settings().GetTopographPtr()),
-                      Change::Input);
+    const auto marked = [&search] {
+        sRepeatListStratumInfo snapshot;
+        search.settings().GetCurrentRepeatStratumInfo(&snapshot, &search.arcCase());
+        return snapshot.flags;
+    };
+    const CUIntArray before = marked();
+    CArcSet::SetNotpassStratum(&search.arcCase(), search.settings().GetTopographPtr());
+    return marked() == before ? Change::Nothing : Change::Input;
 }
 
 template <class Dialog>
