@@ -14,6 +14,7 @@ constexpr double kOvershoot = 0.05;  // m
 
 // The heads of an area's anchors, from the top down.
 std::vector<CDPoint> headsOf(const CAnchorHaitiArea& area) {
+    if (!std::ranges::all_of(area.m_line.points(), &CDPoint::IsValidPoint)) return {};
     const double length = area.m_line.GetTotalLength();
     const int count = area.m_areaPitch > 0 ? area.m_ancCount : std::min(area.m_ancCount, 1);
 

@@ -3,8 +3,8 @@
 #include "countermeasures/anchor_crossing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
-#include <utility>
 
 #include "model/case.h"
 #include "model/condition_list.h"
@@ -19,6 +19,8 @@ namespace oru {
 namespace {
 
 constexpr double kShortestChord = 0.0005;  // m; a shorter one has no direction
+constexpr double kNoRun = 1e-6;            // m; a chord with less lies in a vertical crack
+constexpr double kVertical = 90;           // degrees
 
 // The slip surface ended in the case's tension crack; null when the case has none.
 std::unique_ptr<CSpSlideFace> withCrack(const CSpSlideFace& slip, const CCase& analysisCase,
@@ -86,22 +88,21 @@ double chordDip(const CAnchorArray& anchors, int last, AnchorOrder order, bool r
     }
     if (crossed.empty()) return kUndefined;
 
-    const CAnchor* upper = crossed.front();
-    const CAnchor* lower = crossed.back();
-    if (order == AnchorOrder::BottomUp) std::swap(upper, lower);
+    const CAnchor* from = crossed.front();
+    const CAnchor* to = crossed.back();
     if (order == AnchorOrder::AsBuilt) {
-        const auto intoSlope = [&](const CAnchor* a) {
-            return risesRight ? a->m_crossPt.x : -a->m_crossPt.x;
-        };
-        upper = std::ranges::max(crossed, {}, intoSlope);
-        lower = std::ranges::min(crossed, {}, intoSlope);
+        const auto x = [](const CAnchor* anchor) { return anchor->m_crossPt.x; };
+        from = std::ranges::min(crossed, {}, x);
+        to = std::ranges::max(crossed, {}, x);
     }
 
-    const CDPoint chord = upper->m_crossPt - lower->m_crossPt;
+    const CDPoint chord = to->m_crossPt - from->m_crossPt;
     if (chord.length() < kShortestChord) {
         return (order == AnchorOrder::AsBuilt ? crossed.back() : crossed.front())->m_crossAngle;
     }
-    return toDegrees(std::atan2(chord.y, risesRight ? chord.x : -chord.x));
+    // Either end may be the higher one: a steep anchor can meet the slip below a flat one under it.
+    if (std::abs(chord.x) < kNoRun) return kVertical;
+    return toDegrees(std::atan(chord.y / (risesRight ? chord.x : -chord.x)));
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ void CAnchorData::KeisanVer6JanbuBishop(int last, CRepMeshPoint* point, CCalcDri
     driver->SetDataPtrAnchor(this);
     driver->KeisanFs(&point->normal.ancFs, &point->seismic.ancFs, list);
 
+    // Anchors that outweigh the driving sum would otherwise leave a negative factor, the least of a search.
+    if (isvalids(point->normal.ancFs) && list->GetTotalT() <= 0) point->normal.ancFs = kHuge;
+    if (isvalids(point->seismic.ancFs) && list->GetTotalTTe() <= 0) point->seismic.ancFs = kHuge;
+
     point->bareResistance = list->GetTotalS() - list->GetTotalAddS();
     if (!areDefined(point->normal.sums)) point->normal.ancFs = point->seismic.ancFs = kUndefined;
 }

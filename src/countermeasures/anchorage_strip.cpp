@@ -17,6 +17,8 @@ AnchorageStrip::AnchorageStrip(const CAnchor& sheet, const CCase& analysisCase, 
     if (!sheet.m_tipPt.IsValidPoint() || sheet.m_tipPt == sheet.m_crossPt) return;
     // The tension crack of a Janbu case belongs to its slip surface, and must not cut the strip short.
     if (case_.formula.isJanbuFamily()) case_.SetSikiSelect(FormulaType::Fellenius);
+    // The reference-water forms weigh soil buoyant, but the stress is the total weight less the water's.
+    if (case_.IsTansuiKeisanModeNow()) case_.formula.impounding = ImpoundingSubType::FillDam;
     outline_.LeftToRight();
     slices_.SetSliceArray(conditions, &case_, nullptr, nullptr, &outline_);
 }

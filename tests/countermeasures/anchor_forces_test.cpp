@@ -60,6 +60,41 @@ TEST(AnchorForces, BishopAndJanbuGiveTheRigidWedgesFactor) {
     }
 }
 
+// With kh = 0.1, S = 366.03 − 73.205 sin 30° tan 30° = 344.89 and T = 366.03 + 73.205 cos 30° = 429.42.
+TEST(AnchorForces, TheSameForcesActUnderSeismicLoading) {
+    for (const LoadingMode mode : {LoadingMode::Both, LoadingMode::Seismic}) {
+        for (const TestSection& section :
+             {wedge().seismic(0.1, mode), wedge().seismic(0.1, mode).mirrored()}) {
+            AnchorDesign design(section);
+            design.withTwoAnchors().factor();
+            EXPECT_NEAR(design.point.seismic.ancFs, (344.89 + 73.21) / 429.42, kFactorTolerance);
+
+            design.data.m_formulaType = ReduceDriving;
+            design.factor();
+            EXPECT_NEAR(design.point.seismic.ancFs, (344.89 + 36.6) / (429.42 - 36.6), kFactorTolerance);
+
+            // Janbu adds to the bare seismic sums, 398.24 and 495.86, the parts at the normal F = 1.222.
+            design.section.method(FormulaType::Janbu);
+            design.factor();
+            EXPECT_NEAR(design.point.seismic.ancFs, (398.24 + 22.14) / (495.86 - 42.27), kFactorTolerance);
+        }
+    }
+}
+
+// The steep upper anchor meets the slip below the level lower one. β is 90° for one and 30° for the other.
+TEST(AnchorForces, TheChordsDipDoesNotDependOnWhichAnchorCrossesHigher) {
+    for (const double side : {1, -1}) {
+        AnchorDesign design(side > 0 ? wedge() : wedge().mirrored());
+        for (const auto& [height, inclination] : {std::pair(7.0, 60.0), std::pair(6.0, 0.0)}) {
+            CAnchor anchor = wedgeAnchor({side * height, height});
+            anchor.m_angle = inclination;
+            place(design.data, anchor);
+        }
+        EXPECT_NEAR(design.factor(), 1 + 0.1 * (0.57735 + 1.1547), kFactorTolerance);
+        EXPECT_NEAR(design.data.Get_AveTheta(1), 30, 0.001);
+    }
+}
+
 TEST(AnchorForces, OneByOne) {
     for (const bool mirrored : {false, true}) {
         AnchorDesign design(mirrored ? wedge().mirrored() : wedge(), ANC_FLOW_ORDER);
@@ -163,10 +198,13 @@ TEST(AnchorForces, AMissingInputThatTheEffectNeedsLeavesTheFactorUndefined) {
 }
 
 TEST(AnchorForces, NothingLeftDrivingGivesTheHugeFactor) {
-    AnchorDesign design;
-    design.data.m_formulaType = ReduceDriving;
-    design.withTwoAnchors().arranged(0).m_ancInputTd = 2000;
-    EXPECT_EQ(design.factor(), kHuge);
+    for (const FormulaType method : {FormulaType::Fellenius, FormulaType::Bishop, FormulaType::Janbu}) {
+        AnchorDesign design(wedge().method(method).seismic(0.1));
+        design.data.m_formulaType = ReduceDriving;
+        design.withTwoAnchors().arranged(0).m_ancInputTd = 2000;
+        EXPECT_EQ(design.factor(), kHuge);
+        EXPECT_EQ(design.point.seismic.ancFs, kHuge);
+    }
 }
 
 TEST(AnchorForces, FrictionFromTheSlipSurface) {

@@ -59,6 +59,21 @@ TEST(GeotextileForces, WaterLightensAndNamedSurchargesLoadTheAnchorage) {
     EXPECT_NEAR(seismic.ancFs, (seismic.s + sheet.m_resultQuake.m_tp * 1.1547) / seismic.t, 0.001);
 }
 
+TEST(GeotextileForces, ImpoundedWaterLightensTheAnchorageOnce) {
+    for (const ImpoundingSubType form : {ImpoundingSubType::ReferenceWater, ImpoundingSubType::FillDam}) {
+        for (const auto& [level, submerged] : {std::pair(8.0, 2.0), std::pair(12.0, 4.0)}) {
+            for (const bool withWaterLine : {false, true}) {
+                TestSection section = wedge().method(form).impounded(level);
+                if (withWaterLine) section.water({{-10, level}, {30, level}});
+                SheetDesign design(section);
+                design.factor();
+                EXPECT_NEAR(design.calculated(0).m_result.m_sigmaV, 80 - submerged * CCase::GetGanmaW(),
+                            0.01);
+            }
+        }
+    }
+}
+
 TEST(GeotextileForces, ASheetThatIsNotAnchoredAddsNothing) {
     for (const double length : {3.0, 4.3923}) {  // short of the slip surface, and just reaching it
         EXPECT_NEAR(SheetDesign(wedge(), length).factor(), 1, 0.002);

@@ -54,5 +54,16 @@ TEST(AnchorAreas, HeadsAreSetOutAlongTheLineFromEitherEnd) {
     EXPECT_EQ(areas.GetAt(1)->anchors.back().m_tipPt, CDPoint(-2.5, 2));
 }
 
+TEST(AnchorAreas, ALineWithAnUnknownEndCarriesNoHeads) {
+    CAnchorHaitiAreaArray areas;
+    areas.ResetSize(1, false);
+    CAnchorHaitiArea& area = *areas.GetAt(0);
+    area.setLine({{10, 10}, {0, kUndefined}});
+    area.m_ancCount = 2;
+    area.m_areaPitch = 2;
+    areas.CreateAnchorData();
+    EXPECT_TRUE(area.anchors.empty());
+}
+
 }  // namespace
 }  // namespace oru
