@@ -44,6 +44,7 @@ TEST_F(FilterDialogTest, StoresEveryRowBeforeItTellsTheHost) {
                       EXPECT_EQ(user.text(kFs.upper), "1.400");
                       EXPECT_FALSE(user.isEnabled(kFs.lower));
                       for (const RowIds& row : {kFs, kPr, kT, kDepth}) user.click(row.check);
+                      user.savePicture();
                       user.enter(kFs.lower, "2");
                       user.enter(kFs.upper, "1");
                       user.choose(kFs.comparison, 1);
@@ -57,7 +58,6 @@ TEST_F(FilterDialogTest, StoresEveryRowBeforeItTellsTheHost) {
                       user.click(kT.check);
                       user.click(kExcludeAbnormal);
                       user.click(kListMaxPr);
-                      user.savePicture();
                       user.type(kDepth.lower, "2.3456");
                       user.click(IDOK);
                   }),

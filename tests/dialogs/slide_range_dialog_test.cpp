@@ -24,11 +24,11 @@ TEST_F(SlideRangeDialogTest, StoresOrderedLimitsOnceTheUserHasConfirmed) {
     dialog.SetConfirmMessage(true, "消去しますか？");
     EXPECT_EQ(runModal(dialog,
                        [&](User& user) {
+                           user.savePicture();
                            user.clickCell(kRanges, {1, 1});
                            user.enterInCell(kRanges, {2, 1}, "50");
                            user.enterInCell(kRanges, {3, 1}, "10.25");
                            user.clickCell(kRanges, {1, 2});
-                           user.savePicture();
 
                            messages.answer = IDNO;
                            user.click(IDOK);

@@ -111,7 +111,7 @@ TEST_F(SquareElement, IsSkippedWhenTheStepsAreOfASmallerMesh) {
 }
 
 TEST_F(SquareElement, KeepsNothingOfADamagedFile) {
-    using Loader = bool (CPercoDriver::*)(const CString&);
+    using Loader = std::function<bool(CPercoDriver&, const CString&)>;
     const struct {
         Loader load;
         std::string sound;
@@ -128,8 +128,8 @@ TEST_F(SquareElement, KeepsNothingOfADamagedFile) {
     const std::string before = storedBytes(driver);
     for (auto [load, sound, unsound] : cases) {
         for (std::size_t size = 0; size < sound.size(); ++size) unsound.push_back(sound.substr(0, size));
-        for (const std::string& bytes : unsound) EXPECT_FALSE((driver.*load)(file(bytes))) << bytes.size();
-        EXPECT_FALSE((driver.*load)(run.folder.path("missing")));
+        for (const std::string& bytes : unsound) EXPECT_FALSE(load(driver, file(bytes))) << bytes.size();
+        EXPECT_FALSE(load(driver, run.folder.path("missing")));
     }
     EXPECT_EQ(storedBytes(driver), before);
     EXPECT_THAT(driver.m_nElemHeader, ElementsAre(7, 4, 1, 2, 8, 9));
