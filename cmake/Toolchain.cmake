@@ -23,6 +23,10 @@ if(ORU_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(ORU_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -11,12 +11,14 @@ namespace {
 
 // A pitch that was rounded to the centimetre may carry the last head just past the end of its line.
 constexpr double kOvershoot = 0.05;  // m
+// Far more rows than any slope has; a file must not choose how much is allocated.
+constexpr int kMostRows = 1000;
 
 // The heads of an area's anchors, from the top down.
 std::vector<CDPoint> headsOf(const CAnchorHaitiArea& area) {
     if (!std::ranges::all_of(area.m_line.points(), &CDPoint::IsValidPoint)) return {};
     const double length = area.m_line.GetTotalLength();
-    const int count = area.m_areaPitch > 0 ? area.m_ancCount : std::min(area.m_ancCount, 1);
+    const int count = std::min(area.m_ancCount, area.m_areaPitch > 0 ? kMostRows : 1);
 
     std::vector<CDPoint> heads;
     for (int i = 0; i < count; ++i) {

@@ -67,7 +67,7 @@ void readGeometry(const Table& file, Section& section) {
     const CShapeArray& polygons = *section.ground().GetPolyArray();
     section.conditions.extent = {.xmin = std::min(polygons.Left().x, section.ground().Left().x),
                                  .xmax = std::max(polygons.Right().x, section.ground().Right().x),
-                                 .ymin = polygons.Bottom().y,
+                                 .ymin = std::min(polygons.Bottom().y, section.ground().Bottom().y),
                                  .ymax = section.ground().Top().y};
 
     if (file.has("water")) use(section, CSpWaterLevel(readLine(file, "water")));
@@ -160,6 +160,8 @@ GridAxis readAxis(const Table& search, std::string_view key) {
 SearchGrid readSearch(const Table& file) {
     const Table search = file.table("search", {"x", "y", "radius"});
     const SearchGrid grid{readAxis(search, "x"), readAxis(search, "y"), readAxis(search, "radius")};
+    if (grid.radius.start < 0 || grid.radius.end == 0)
+        search.refuse("radius", "must not start below 0, or end at 0");
 
     const auto count = [](const GridAxis& axis) {
         return std::ceil((axis.end - axis.start) / axis.pitch) + 1;

@@ -41,7 +41,8 @@ std::vector<Item> readList(CArchive& in, int count) {
 
 std::vector<Point2D> readPoints(CArchive& in, int count) {
     const auto points = readList<Point2D>(in, count);
-    in.require(std::ranges::all_of(points, &Point2D::IsDefined), "point");
+    const auto isSound = [](const Point2D& point) { return isOrdinary(point.x) && isOrdinary(point.y); };
+    in.require(std::ranges::all_of(points, isSound), "point");
     return points;
 }
 
@@ -62,7 +63,7 @@ ResultStepRec readStep(CArchive& in, int nodeCount, int elementCount) {
     in(step.time);
     for (std::vector<double>& values : step.nodal) values = readList<double>(in, nodeCount);
     // What a solver leaves when it diverges has no zero level, and would pass for a dry slope.
-    in.require(std::ranges::all_of(step.nodal[ResultStepRec::kPressureHead], isvalids), "pressure head");
+    in.require(std::ranges::all_of(step.nodal[ResultStepRec::kPressureHead], isOrdinary), "pressure head");
     in(step.stepValue);
     for (const Point2D& velocity : readList<Point2D>(in, elementCount)) {
         step.elemValue[0].push_back(velocity.x);

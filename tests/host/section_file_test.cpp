@@ -68,6 +68,8 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0], y = [9, 9, 1], radius = [1, 9, 1] }", "search.x"},
         {"slip = { points = [[0, 0], [20, 10]] }",
+         "search = { x = [0, 9, 1], y = [9, 9, 1], radius = [-1, 9, 1] }", "search.radius"},
+        {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0.01], y = [9, 20, 0.01], radius = [1, 9, 1e-5] }", "too many"},
     };
     const TemporaryFolder folder;

@@ -120,9 +120,12 @@ TEST_F(SquareElement, KeepsNothingOfADamagedFile) {
         {&CPercoDriver::Load_nelm,
          elementFile(),
          {elementFile(-1), elementFile(INT32_MAX), elementFile(4, INT32_MAX), elementFile(4, -1),
-          elementFile(4, 1, 5), elementFile(4, 1, -1), elementFile(4, 1, 4, -1)}},
+          elementFile(4, 1, 5), elementFile(4, 1, -1), elementFile(4, 1, 4, -1),
+          replaceAll(elementFile(), bytesOf(10.), bytesOf(1e308))}},
         {&CPercoDriver::Load_nSFD, headerFile(7), {headerFile(-1)}},
-        {&CPercoDriver::Load_nSFR, step(1, 1) + step(2, 2), {step(1, 1) + step(2, std::nan(""))}},
+        {&CPercoDriver::Load_nSFR,
+         step(1, 1) + step(2, 2),
+         {step(1, 1) + step(2, std::nan("")), step(1, 1) + step(2, 1e308)}},
         {&CPercoDriver::Load_nwl, waterFile(), {waterFile(4), waterFile(-1)}},
     };
     const std::string before = storedBytes(driver);
