@@ -33,8 +33,8 @@ struct AnchorContext {
     CConditionList* m_pCondList = nullptr;  ///< The document's data.
     CCase* m_pCase = nullptr;               ///< The case; every calculation needs it.
     CUIntArray* m_pExceptAnchor = nullptr;  ///< Anchors left out of the step, as indices in area order.
-    CArcAnchorResult* m_pCurResult =
-        nullptr;                           ///< The step being computed; a search reads its anchors in place.
+    /// The step being computed; a search reads its anchors in place.
+    CArcAnchorResult* m_pCurResult = nullptr;
     int m_curAnchorIdx = -1;               ///< The last anchor in place, during a Bishop or Janbu iteration.
     CRepMeshPoint* m_pCurPoint = nullptr;  ///< The result that takes the sums of that iteration.
     bool m_bHideAnchor = false;            ///< Whether a step is drawn from the arrangement, without results.

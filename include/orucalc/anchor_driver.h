@@ -139,8 +139,8 @@ public:
     CConstructionData m_construction;        ///< The stages of the construction flow.
     int m_nCurStep = 0;                      ///< Index of the current step; after a flow, its last.
     std::vector<std::unique_ptr<CArcAnchorResult>> m_results;  ///< The steps.
-    bool m_bHideSearchResult =
-        false;  ///< Whether a flow of several steps is drawn without circles and grids.
+    /// Whether a flow of several steps is drawn without circles and grids.
+    bool m_bHideSearchResult = false;
 
 private:
     /// Builds the calculation array with every anchor, and answers the number of steps of the flow.

@@ -31,8 +31,8 @@ public:
     /// Stores or loads the layout of a document version, without `m_serial`.
     void Serialize(CArchive& ar, int version);
 
-    std::array<int, kGoverningCount>
-        m_typIndex;  ///< Places in `m_serial` of the governing circles; -1 for none.
+    /// Places in `m_serial` of the governing circles; -1 for none.
+    std::array<int, kGoverningCount> m_typIndex;
     std::array<double, kGoverningCount> m_typValue;  ///< Their safety factors and required forces (kN/m).
     int m_nAnchorNum;                                ///< Number of anchors in place; -1 when not set.
     int m_nAnchorAll;                                ///< Number of all anchors; -1 when not set.

@@ -66,8 +66,8 @@ struct AnchorSettings {
     SlipAngleMode m_kakudoAverage = SlipAngleMode::DrawingAverage;  ///< The host's choice otherwise.
     AnchorFormula m_formulaType = AnchorFormula::AddResisting;      ///< Anchor formula.
     AnchorEffect m_yokusiType = AnchorEffect::Both;                 ///< Anchor effect.
-    bool m_bTanFaiCross =
-        false;  ///< Whether tan φ is the slip surface's at the crossing, not the anchor's own.
+    /// Whether tan φ is the slip surface's at the crossing, not the anchor's own.
+    bool m_bTanFaiCross = false;
 
     // Construction stages.
     bool m_bPassCutToe = false;  ///< Whether a search's pass point follows the toe of the cut.

@@ -22,6 +22,7 @@ public:
     double GetRot() const { return angle_; }
     void SetRot(double value) { angle_ = value; }
 
+    /// Stores or loads the three values.
     void Serialize(CArchive& ar);
 
 private:
@@ -46,6 +47,7 @@ public:
     void SetVel(double value) { rotation_.SetVel(value); }
     double GetRot() const { return rotation_.GetRot(); }
     void SetRot(double value) { rotation_.SetRot(value); }
+    /// Sets the three parts at once.
     void SetAllComp(double acceleration, double velocity, double angle);
 
     /// How far the block has moved along a circle of this radius.
@@ -76,6 +78,7 @@ public:
     double GetPower() const { return power_; }
     void SetPower(double value) { power_ = value; }
 
+    /// Stores or loads the layout of the document's version.
     void Serialize(CArchive& ar);
 
 private:
@@ -117,6 +120,7 @@ public:
     double GetResMomentRK() const { return residualResistingMoment_; }
     /// The driving moment with residual strength.
     double GetResMomentDK() const { return residualDrivingMoment_; }
+    /// Sets those two moments.
     void SetResMoment(double resisting, double driving);
     /// The time span (s).
     double GetTimeSpan() const { return timeSpan_; }
@@ -144,15 +148,19 @@ public:
     void Init() { steps_.clear(); }
     /// Appends a step.
     void Add(const DatNewmark& step) { steps_.push_back(step); }
+    /// The number of steps.
     int GetSize() const { return static_cast<int>(steps_.size()); }
 
     /// Step `index`; null when there is none.
     DatNewmark* GetResult(int index);
+    /// The first step; null for an empty list.
     DatNewmark* GetFirst() { return GetResult(0); }
+    /// The last, likewise.
     DatNewmark* GetLast() { return GetResult(GetSize() - 1); }
 
     /// Replaces the steps by copies of another list's.
     void DataCopy(const DatNewmarkArray* other) { *this = *other; }
+    /// Stores or loads the steps.
     void Serialize(CArchive& ar);
 
 private:

@@ -33,6 +33,7 @@ struct DrawPercoSet {
 
     /// Restores the defaults.
     void Init() { *this = {}; }
+    /// Stores or loads the settings.
     void Serialize(CArchive& ar);
     friend bool operator==(const DrawPercoSet&, const DrawPercoSet&) = default;
 };
@@ -48,6 +49,7 @@ struct PercoKeisanFlag {
 
     /// Restores the defaults.
     void Init() { *this = {}; }
+    /// Stores or loads the layout of the document's version.
     void Serialize(CArchive& ar);
     friend bool operator==(const PercoKeisanFlag&, const PercoKeisanFlag&) = default;
 };
@@ -93,7 +95,7 @@ struct DrainRec {
     CStratumProp prop;           ///< Its soil.
     std::array<CDPoint, 2> end;  ///< The ends of the base line (m).
     double thickness = 0;        ///< Measured vertically (m).
-    bool enabled = true;
+    bool enabled = true;         ///< A drain that is off is left out of the model.
 };
 
 // The tables of the data file. Their nodes are 0-based places in the node table.

@@ -26,6 +26,7 @@ public:
     void Init() { *this = {}; }
     /// Makes this a copy of another record.
     void DataCopy(const CQuakeSurvey* other) { *this = *other; }
+    /// Stores or loads the record with its steps.
     void Serialize(CArchive& ar);
 
     /// Sets m_maxAcc from the samples; undefined when there are none.
@@ -49,12 +50,14 @@ public:
 /// A document's earthquake records. A pointer to a record holds until that record is deleted.
 class CQuakeSurveyHead {
 public:
+    /// The index of no record.
     static constexpr int kNone = -1;
 
     int m_nCurrent = kNone;  ///< index of the current record
 
     /// Deletes every record.
     void Init();
+    /// The number of records.
     int GetSize() const { return static_cast<int>(records_.size()); }
     /// Record `index`; null when there is none.
     CQuakeSurvey* GetAt(int index) const;
@@ -67,6 +70,7 @@ public:
 
     /// Replaces the records by copies of another list's.
     void Copy(const CQuakeSurveyHead* other);
+    /// Stores or loads the records and the current index.
     void Serialize(CArchive& ar);
 
 private:

@@ -1,5 +1,6 @@
 // The checks that the host makes before a calculation. A name in brackets is one of its input screens.
 
+#include "countermeasures/force_tally.h"
 #include "orucalc/anchor_data.h"
 #include "platform/windows/message_box.h"
 
@@ -73,7 +74,7 @@ bool CAnchorData::IsHaitiDataCheckGeotextile(LoadingMode loading) {
     if (sheets.empty()) return refuse(kNoSheets);
     return checkEach(sheets, [&](const CAnchor& sheet, int number) -> CString {
         for (const bool quake : {false, true}) {
-            if (!sheet.m_bUse || !(quake ? hasSeismic(loading) : hasNormal(loading))) continue;
+            if (!sheet.m_bUse || !isComputed(loading, quake)) continue;
             if (!isvalids(sheet.GetTA(quake))) return numbered(kNoSheetStrength, number);
             if (!isvalids(GetTp(&sheet, quake, 1, 1))) return kNoPullOutData;
         }

@@ -37,9 +37,20 @@ std::unique_ptr<CSpSlideFace> withCrack(const CSpSlideFace& slip, const CCase& a
     return surface.TransSpSlide();
 }
 
+// Whether the anchor comes to its crossing from outside the sliding mass.
+bool entersMass(const CAnchor& anchor, const CDPoint& crossing, const CShape& slip) {
+    constexpr double kJustBefore = 0.001;  // m
+    if (Hypot(anchor.m_headPt, crossing) <= kJustBefore) return false;
+    const CDPoint before = pointAlong(crossing, anchor.m_dirRad, -kJustBefore);
+    const double base = slip.GetMinY(before.x);
+    return !isvalids(base) || base > before.y;
+}
+
+// An anchor pulls at its head, so one that only passes through the sliding mass does not hold it.
 CDPoint crossingOfAnchor(const CAnchor& anchor, const CShape& slip) {
     if (!anchor.m_headPt.IsValidPoint() || !isvalids(anchor.m_dirRad)) return {};
-    return slip.GetCrossPoint(anchor.m_headPt, anchor.m_dirRad).value_or(CDPoint());
+    const auto crossing = slip.GetCrossPoint(anchor.m_headPt, anchor.m_dirRad);
+    return crossing && !entersMass(anchor, *crossing, slip) ? *crossing : CDPoint();
 }
 
 // A sheet is anchored beyond its last crossing.

@@ -5,6 +5,7 @@
 
 #include "model/case.h"
 #include "model/defined_arithmetic.h"
+#include "model/slide_face.h"
 
 namespace oru {
 namespace {
@@ -104,13 +105,15 @@ double CAnchorData::Get_MinTdForLa() const {
 }
 
 int CAnchorData::ChangeSuberiKeijou(int code) {
-    constexpr std::array kShapes = {0, 2, 2, 3};
+    constexpr std::array kShapes = {StretchParam::Wall, StretchParam::Tangent, StretchParam::Tangent,
+                                    StretchParam::Curved};
     return hasIndex(kShapes, code) ? kShapes[code] : -1;
 }
 
 int CAnchorData::ChangeSuberiKyoudo(int code) {
-    constexpr std::array kStrengths = {2, 0, 4, 5};
-    return hasIndex(kStrengths, code) ? kStrengths[code] : 0;
+    constexpr std::array kStrengths = {StrengthType::Stratum, StrengthType::CaseSet, StrengthType::Specified1,
+                                       StrengthType::Specified2};
+    return static_cast<int>(hasIndex(kStrengths, code) ? kStrengths[code] : StrengthType::CaseSet);
 }
 
 }  // namespace oru

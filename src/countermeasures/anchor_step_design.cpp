@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "countermeasures/anchor_crossing.h"
+#include "countermeasures/bare_slope.h"
 #include "countermeasures/force_tally.h"
 #include "model/case.h"
 #include "model/defined_arithmetic.h"
@@ -144,8 +145,7 @@ void CAnchorData::KeisanVerSimplified(int last) {
 
     CCalcDriver driver;
     CSliceList slices;
-    driver.SetDataPtr(m_pCase, m_pCondList);
-    driver.CreateCalc(m_pCase);
+    prepareCalculator(driver, *m_pCase, m_pCondList);
     slices.SetSliceArray(m_pCondList, m_pCase);
     LoadingResult bare;
     LoadingResult seismic;

@@ -3,10 +3,16 @@
 // The bookkeeping that anchors and geotextiles share. A force that cannot be computed makes every sum
 // that it enters undefined, and with them the safety factor.
 
+#include "model/formula_codes.h"
 #include "orucalc/anchor_settings.h"
 #include "orucalc/trial_circle.h"
 
 namespace oru {
+
+/// Whether a loading mode asks for the seismic case or, without `quake`, for the normal one.
+constexpr bool isComputed(LoadingMode loading, bool quake) {
+    return quake ? hasSeismic(loading) : hasNormal(loading);
+}
 
 /// Whether an anchor's force acts on the slip surface: it takes part, and crosses at a known angle.
 bool actsOnSlip(const CAnchor& anchor);

@@ -18,8 +18,9 @@ sRESULTANCHOR& recordOf(CAnchor& sheet, bool quake) {
     return quake ? sheet.m_resultQuake : sheet.m_result;
 }
 
-bool isComputed(LoadingMode loading, bool quake) {
-    return quake ? hasSeismic(loading) : hasNormal(loading);
+// An iteration that has failed leaves sums that mean nothing, although they look like any others.
+bool iterationFailed(const LoadingResult& bare, const CCase& analysisCase) {
+    return analysisCase.IsCalcBishopJanbu() && !isOrdinary(bare.fs) && bare.t > 0;
 }
 
 // Drops a sheet that lies on the surface, or that the sliding mass would push rather than pull.
@@ -118,7 +119,8 @@ void CAnchorData::KeisanVer8Geotextile(int last, CRepMeshPoint* point, std::opti
     for (const bool quake : {false, true}) {
         const ForceTally& tally = quake ? seismic : normal;
         LoadingResult& result = point->under(quake);
-        result.ancFs = isComputed(mode, quake) ? tally.factorAfter(result) : kUndefined;
+        const bool hasFactor = isComputed(mode, quake) && !iterationFailed(result, *m_pCase);
+        result.ancFs = hasFactor ? tally.factorAfter(result) : kUndefined;
         result.sums = isComputed(mode, quake) ? tally.sums() : kUndefinedForces;
     }
     if (CAnchor* sheet = GetArrayAnchor(last)) {

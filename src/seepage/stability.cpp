@@ -1,6 +1,7 @@
 // The stability of the slope at each output time, with that time's water level in place of the case's.
 
 #include "model/condition_list.h"
+#include "model/scoped_shape.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/calc_driver.h"
@@ -10,62 +11,33 @@
 #include "platform/graphics/device_context.h"
 #include "platform/windows/lists.h"
 #include "platform/windows/message_box.h"
+#include "search/results/recontouring.h"
 
 namespace oru {
 namespace {
 
 constexpr double kPlannedFs = 1.2;
 
-/// Gives a case other water levels until the end of the scope.
-class [[nodiscard]] WaterLevelSwap {
-public:
-    WaterLevelSwap(CCase& analysisCase, CConditionList& list)
-        : case_(analysisCase),
-          layer_(*list.GetShapeArrayPtr(kLayer)),
-          active_(case_.GetActive(kLayer)),
-          entry_(active_ >= 0 && active_ < layer_.GetSize() ? active_ : 0),
-          wasEmpty_(layer_.empty()),
-          displaced_(layer_.GetAt(entry_)) {
-        if (wasEmpty_) layer_.Add(nullptr);
-        case_.SetActive(kLayer, entry_);
-    }
-    WaterLevelSwap(const WaterLevelSwap&) = delete;
-    WaterLevelSwap& operator=(const WaterLevelSwap&) = delete;
-
-    ~WaterLevelSwap() {
-        layer_.SetAt(entry_, displaced_);
-        if (wasEmpty_) layer_.RemoveAt(entry_);
-        case_.SetActive(kLayer, active_);
-        if (active_ < 0) case_.SetVisible(false, kLayer, -1);
-    }
-
-    void use(CShape* water) { layer_.SetAt(entry_, water); }
-
-private:
-    static constexpr ShapeKind kLayer = ShapeKind::WaterLevel;
-
-    CCase& case_;
-    CShapeArray& layer_;
-    int active_;
-    int entry_;
-    bool wasEmpty_;
-    CShape* displaced_;
-};
-
 /// Appends a result for each step, which `calculate(step, result)` fills unless the seepage is steady.
 template <class Calculate>
 void forEachOutputTime(CPercoDriver& driver, Calculate calculate) {
     const int count = countOf(driver.m_Steps);
     if (!driver.m_pCase || !driver.m_pWaterLines || driver.m_pWaterLines->GetSize() < count) return;
+    CCase& analysisCase = *driver.m_pCase;
     // A copy, because the host runs during a search and may replace the driver's list.
     const CShapeArray waterLines = *driver.m_pWaterLines;
-    WaterLevelSwap swap(*driver.m_pCase, *driver.m_pCondList);
     for (int step = 0; step < count && hasIndex(driver.m_Steps, step); ++step) {
         CPercoResultSuii result;
         if (const auto* water = waterLines.at<CSpWaterLevel>(step)) result.m_WaterLevel.CopySuii(*water);
-        swap.use(waterLines.GetAt(step));
-        if (!driver.IsTeijouKeisan()) calculate(step, result);
+        if (!driver.IsTeijouKeisan()) {
+            const ScopedShape water(analysisCase, *driver.m_pCondList, result.m_WaterLevel);
+            calculate(step, result);
+        }
         driver.m_Results.push_back(std::move(result));
+    }
+    // A case without a water level of its own then shows none but the run's.
+    if (analysisCase.GetActive(ShapeKind::WaterLevel) < 0) {
+        analysisCase.SetVisible(false, ShapeKind::WaterLevel, -1);
     }
 }
 
@@ -150,19 +122,11 @@ void CPercoDriver::RemakeNewestResult(CArcCase* arc) {
 
 void CPercoDriver::RemakeContour(CArcCase* arc, CRepeatList* rep) {
     const CArcSetRadius* setting = rep->GetActiveArcset(arc);
-    if (!setting || setting->WhatKind2() == SettingKind::TwoPassPoints) return;
+    if (!hasContours(setting)) return;
     CRepeateKey& key = arc->resultKey;
     const ScopedValue normalLoading(key.conditions.loading, LoadingMode::Normal);
     for (const CPercoResultSuii& result : m_Results) {
-        if (result.m_pMesh) result.m_pMesh->CreateContour(&key);
-        for (CArcSetRadius* holder : holdersOf(result.m_pChildReps.get())) {
-            holder->CopyProps(setting);
-            if (holder->centres.x.pitch == setting->centres.x.pitch) {
-                holder->resultMesh()->CreateContour(&key);
-            } else {
-                holder->resultMesh()->MovTypicalFromResarray(&key);
-            }
-        }
+        recontour(result.m_pMesh.get(), result.m_pChildReps.get(), *setting, key);
     }
 }
 

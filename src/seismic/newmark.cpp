@@ -5,6 +5,12 @@
 #include "platform/base/arrays.h"
 
 namespace oru {
+namespace {
+
+// The document version from which a step keeps its power.
+constexpr int kPowerVersion = 410;
+
+}  // namespace
 
 void CRotation::Serialize(CArchive& ar) {
     ar(acceleration_, velocity_, angle_);
@@ -19,7 +25,7 @@ void DatNewmark::SetAllComp(double acceleration, double velocity, double angle) 
 void DatNewmark::Serialize(CArchive& ar) {
     ar(rotation_, j_, groundAcceleration_, yieldCoefficient_, moment_, drivingMoment_, resistingMoment_,
        time_);
-    if (DazaGetDocVer() >= 410) ar(power_);
+    if (DazaGetDocVer() >= kPowerVersion) ar(power_);
 }
 
 DatNewmarkCont::DatNewmarkCont(double radius, double gravity, double peakKy, double residualKy,

@@ -168,6 +168,23 @@ TEST(AnchorForces, OnlyAnAnchorBondedBeyondTheSlipHolds) {
     }
 }
 
+TEST(AnchorForces, AnAnchorWhoseHeadIsOutsideTheSlidingMassHoldsNothing) {
+    // The circle leaves the face at y = 4.9 and dips to y = 4, so a level anchor at 4.1 passes through it.
+    const TestSection section = TestSection::slope().circle({34, 14}, 10);
+    for (const double side : {1, -1}) {
+        for (const auto& [height, holds] : {std::pair(4.1, false), std::pair(5.5, true)}) {
+            AnchorDesign design(side > 0 ? section : section.mirrored());
+            CAnchor anchor = wedgeAnchor({side * (20 + 2 * height), height});
+            anchor.m_angle = 0;
+            anchor.m_inputFree = 20;
+            place(design.data, anchor);
+            const double after = design.factor();
+            EXPECT_EQ(after > design.point.normal.fs + kFactorTolerance, holds) << height;
+            EXPECT_EQ(design.calculated(0).m_crossState, holds ? CrossState::InFreeLength : CrossState::None);
+        }
+    }
+}
+
 TEST(AnchorForces, UnusedExcludedAndSkewedAnchors) {
     AnchorDesign design;
     design.withTwoAnchors().arranged(1).m_bAlphaH = true;

@@ -96,6 +96,14 @@ TEST(GeotextileForces, AMissingLimitLeavesTheFactorUndefined) {
     EXPECT_EQ(noFriction.factor(), kUndefined);
 }
 
+TEST(GeotextileForces, TheSumsOfAFailedIterationGiveNoFactor) {
+    // The irregular form fails with a vertical crack, and leaves a driving sum beside no resistance.
+    SheetDesign design(wedge().method(ShinJanbuVariant::Irregular).crownCrack(15, 90));
+    EXPECT_EQ(design.factor(), kUndefined);
+    ASSERT_EQ(design.point.normal.fs, kUndefined);
+    ASSERT_GT(design.point.normal.t, 0);
+}
+
 TEST(GeotextileForces, PullOutWithEnteredStrengthAndCorrections) {
     CAnchor sheet = levelSheet({}, 1);
     sheet.m_geoC = 10;

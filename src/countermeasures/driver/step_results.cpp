@@ -7,6 +7,7 @@
 #include "orucalc/repeat_list.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/scoped.h"
+#include "search/results/recontouring.h"
 
 namespace oru {
 
@@ -44,23 +45,15 @@ void CAnchorDriver::RemakeNewestResult() {
 void CAnchorDriver::RemakeContour(bool onlyMissing) {
     const CArcSetRadius* setting =
         m_pArcCase && m_pRepeatList ? m_pRepeatList->GetActiveArcset(m_pArcCase) : nullptr;
-    if (!setting || setting->WhatKind2() == SettingKind::TwoPassPoints) return;
+    if (!hasContours(setting)) return;
     CRepeateKey& key = m_pArcCase->resultKey;
     const ScopedValue keepLoading(key.conditions.loading);
     if (m_nCalcFlow != ANC_FLOW_GEOTEXTILE) key.SetQuake(LoadingMode::Normal);
 
     for (const auto& step : m_results) {
         CRepMesh* grid = step->m_repResult.mesh();
-        const bool rebuilds = !onlyMissing || (grid && !grid->GetContourArray());
-        if (grid && rebuilds) grid->CreateContour(&key);
-        for (CArcSetRadius* holder : holdersOf(step->m_repResult.children())) {
-            holder->CopyProps(setting);
-            if (holder->centres.x.pitch != setting->centres.x.pitch) {  // a half-pitch grid has no contours
-                holder->resultMesh()->MovTypicalFromResarray(&key);
-            } else if (rebuilds) {
-                holder->resultMesh()->CreateContour(&key);
-            }
-        }
+        const bool keepContours = onlyMissing && (!grid || grid->GetContourArray());
+        recontour(grid, step->m_repResult.children(), *setting, key, keepContours);
     }
 }
 
