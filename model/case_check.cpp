@@ -5,6 +5,7 @@
 
 #include "model/condition_list.h"
 #include "model/shapes.h"
+#include "model/strength_records.h"
 
 namespace oru {
 namespace {
@@ -55,16 +56,9 @@ bool hasResidualStrength(const CStratumProp& soil, const CCase& analysisCase, co
     const auto isSetIn = [](const auto* record) {
         return record && areDefined(record->residualCohesion, record->residualFrictionAngle);
     };
-    switch (analysisCase.residualStrengthMode) {
-        case ResidualStrengthMode::StrengthSet:
-        case ResidualStrengthMode::StrengthSetFriction:
-            return isSetIn(list.GetCF(analysisCase.GetCFID(&list)));
-        case ResidualStrengthMode::Specified1:
-            return isSetIn(list.specifiedStrength(StrengthType::Specified1));
-        case ResidualStrengthMode::Specified2:
-            return isSetIn(list.specifiedStrength(StrengthType::Specified2));
-        default: return isSetIn(&soil);
-    }
+    const StrengthType source = residualSource(analysisCase.residualStrengthMode);
+    return source == StrengthType::Stratum ? isSetIn(&soil)
+                                           : isSetIn(strengthRecord(source, list, analysisCase));
 }
 
 bool hasStrength(const Stretch& stretch, const CCase& analysisCase, const CConditionList& list) {

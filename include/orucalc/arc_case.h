@@ -45,8 +45,11 @@ public:
     CArcCase(const CArcCase&) = delete;
     CArcCase& operator=(const CArcCase&) = delete;
 
+    /// The conditions of a search, and how its results are filtered and shown.
     CRepeateKey resultKey;
+    /// The strength of the trial surfaces, and their straight crack.
     CRepStrengthKey strengthKey;
+    /// The switch, the given strength and the outcome of a back analysis.
     BackAnalysis backAnalysis;
     /// The crack-in-fill switch: `fillCrack` takes the place of the strength key's crack.
     bool hasFillCrack = false;

@@ -15,19 +15,22 @@ class CArcNotLine : public CArcSet {
 public:
     /// A not-pass line without points.
     CArcNotLine();
+    /// A line without points.
     CArcNotLine(bool isPassLine, COLORREF colour);
     ~CArcNotLine() override;
 
     /// The vertices (m). A line of fewer than two is not tested.
     CShape polyline;
 
+    /// Whether a surface must cross it, rather than keep clear of it.
     bool isPassLine() const { return isPassLine_; }
     /// "Pass line" or "not-pass line", for captions.
     CString GetTypeName() const;
     /// Copies the other line's points.
     void CopyInput(const CArcNotLine* source);
+    /// The colour in which the line is drawn.
     COLORREF colour() const { return colour_; }
-    /// Sets the colour in which the line is drawn.
+    /// Sets it.
     void SetColor(COLORREF colour) { colour_ = colour; }
     /// The vertex that the mouse drags; −1 for none.
     int capturePoint() const { return capturePoint_; }

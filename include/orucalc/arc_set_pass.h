@@ -12,6 +12,7 @@ public:
     /// Set by GetInitialRad, and cleared when GetNextRad has given the one radius.
     static inline bool m_bInitRad = true;
 
+    /// Every circle passes through it (m).
     CDPoint passPoint{0, 0};
     /// The countermeasure flow moves the pass point to the toe of each cut; the point is not drawn.
     bool followsCutToe = false;
@@ -42,6 +43,7 @@ public:
     /// Set by GetInitialRad, and cleared when GetNextRad has given the one radius.
     static inline bool m_bInitRad = true;
 
+    /// Every circle passes through both (m).
     CDPoint firstPoint{0, 0};
     CDPoint secondPoint{0, 0};
 
@@ -72,6 +74,7 @@ public:
     static inline bool m_bInitRad = true;
     static constexpr double kNoPitch = -1;
 
+    /// The ends of the pass segment (m).
     CDPoint firstEnd{0, 0};
     CDPoint secondEnd{0, 0};
     double radiusPitch = kNoPitch;  ///< m

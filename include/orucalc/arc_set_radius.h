@@ -75,6 +75,7 @@ public:
     CCenterMesh centres;
     /// The radii; of a CArcSetDepth, the depths. The kinds with one pass point or a segment have none.
     SteppedRange range;
+    /// The child grids that follow the first.
     SecondaryTracking tracking;
     /// Only the centres inside `area` are searched.
     bool restrictsToArea = false;
@@ -153,6 +154,7 @@ public:
     void SetResultMesh(CRepMesh* grid) { resultMesh_ = grid; }
     /// Keeps a borrowed array of child holders for the host.
     void SetChildReps(CRepeatArray* children) { childReps_ = children; }
+    /// That array; null for none.
     CRepeatArray* childReps() const { return childReps_; }
     /// Hands over the child grids of the last impounding run; null when there are none.
     CRepeatArray* GetChildReps() { return impoundingChildren_.release(); }
@@ -169,8 +171,6 @@ protected:
 
     /// A node of a result grid, still without trials.
     static std::unique_ptr<CRepMeshPoint> nodeAt(const CDPoint& centre);
-    /// What keeps the centre grid from being searched.
-    SettingCheck checkCentres() const;
     /// Whether the centres, their area and the tracking equal the other's.
     bool hasSameCentres(const CArcSetRadius& other) const;
     /// Stores or loads the area in documents of at least the given version.

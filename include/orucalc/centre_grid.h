@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/point.h"
+#include "orucalc/setting_codes.h"
 
 namespace oru {
 
@@ -30,9 +31,6 @@ struct GridAxis {
 /// an axis, call reset_flag or set_flag_by_poly.
 class CCenterMesh {
 public:
-    /// The answers of IsSettingNormal.
-    static constexpr int kUsable = 0;
-    static constexpr int kBadPitch = 2;
     /// The nodes of a larger grid would not fit in memory.
     static constexpr int kMaxNodes = 4'000'000;
 
@@ -41,8 +39,8 @@ public:
 
     /// Sets both axes to 0; the counts and flags stay.
     void InitData() { x = y = {}; }
-    /// kBadPitch when an axis has a length but no positive pitch, or the pitches give over kMaxNodes.
-    int IsSettingNormal() const;
+    /// GridPitch when an axis has a length but no positive pitch, or the pitches give over kMaxNodes.
+    SettingCheck IsSettingNormal() const;
     /// Counts the nodes and enables them all; nothing for an unusable grid.
     void reset_flag();
     /// Counts the nodes and enables those inside the area; nothing for an area of under three points.
@@ -52,6 +50,7 @@ public:
     /// Moves the end corner, then reset_flag.
     void SetMeshEndPos(const CDPoint* corner);
 
+    /// The numbers of nodes along x and y, as last counted.
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     /// The position of the node in column i and row j.

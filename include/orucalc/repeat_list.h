@@ -11,7 +11,12 @@ class CRepMeshPoint;
 class CSliceList;
 class CSlideDrawObj;
 class CSpStratum;
-struct sRepeatListStratumInfo;
+
+/// A snapshot of a case's not-pass-stratum switches, with the strata that they refer to.
+struct sRepeatListStratumInfo {
+    CShapeArray* strata = nullptr;  ///< borrowed
+    CUIntArray flags;               ///< one for each stratum
+};
 
 /// How many of the switched-on lines a surface has to cross to count as having crossed them.
 enum class LineRule { Any = 0, All = 1 };
@@ -39,6 +44,7 @@ public:
     CShapeArray* GetTopographPtr() const { return strata_; }
     /// Borrows the active case.
     void SetActiveCase(CCase* analysisCase) { activeCase_ = analysisCase; }
+    /// That case; null for none.
     CCase* activeCase() const { return activeCase_; }
     /// Borrows the active arc case.
     void SetActiveArcCase(CArcCase* arcCase) { activeArcCase_ = arcCase; }

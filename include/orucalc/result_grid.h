@@ -15,12 +15,6 @@ class CDxfSave;
 class CShapeArray;
 class ViewInf;
 
-/// A snapshot of a case's not-pass-stratum switches, with the strata that they refer to.
-struct sRepeatListStratumInfo {
-    CShapeArray* strata = nullptr;  ///< borrowed
-    CUIntArray flags;               ///< one for each stratum
-};
-
 /// The result of a search over one grid of centres: its nodes with their trial circles, and its contours.
 class CRepMesh {
 public:

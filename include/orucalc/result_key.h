@@ -75,14 +75,22 @@ public:
     /// The contour level under a value of the item shown.
     double RoundForContour(double value) const;
 
-    /// The display caption of a filter, such as "1.000≦Fs≦1.400"; empty when no bound is in force.
+    /// The display caption of the filter of the safety factor, such as "1.000≦Fs≦1.400"; empty without
+    /// bounds.
     CString GetHyouji_Fs() const;
+    /// ... of the safety factor after the countermeasure.
     CString GetHyouji_AncFs() const;
+    /// ... of the required restraining force.
     CString GetHyouji_Pr() const;
+    /// ... of the driving force.
     CString GetHyouji_T() const;
+    /// ... of the depth.
     CString GetHyouji_Depth() const;
+    /// ... of the cohesion intercept.
     CString GetHyouji_C0() const;
+    /// ... of the friction-angle intercept.
     CString GetHyouji_Fai0() const;
+    /// ... of the yield seismic coefficient.
     CString GetHyouji_Ky() const;
     /// Builds a display caption.
     static CString GetHyouji_Common(const CString& name, bool hasLower, bool hasUpper, bool exclusive,
@@ -90,14 +98,21 @@ public:
     /// The caption of the X and Y ranges.
     CString GetHyoujiRangeXY() const;
 
-    /// The print caption of a filter, such as "1.000 以上、1.400 以下".
+    /// The print caption of the filter of the safety factor, such as "1.000 以上、1.400 以下".
     CString GetPrintMoji_Fs() const;
+    /// ... of the safety factor after the countermeasure.
     CString GetPrintMoji_AncFs() const;
+    /// ... of the required restraining force.
     CString GetPrintMoji_Pr() const;
+    /// ... of the driving force.
     CString GetPrintMoji_T() const;
+    /// ... of the depth.
     CString GetPrintMoji_Depth() const;
+    /// ... of the cohesion intercept.
     CString GetPrintMoji_C0() const;
+    /// ... of the friction-angle intercept.
     CString GetPrintMoji_Fai0() const;
+    /// ... of the yield seismic coefficient.
     CString GetPrintMoji_Ky() const;
     /// Builds a print caption; a depth has words of its own. The first text is not used.
     static CString GetPrintMoji_Common(const CString&, const CString& unit, ValueCode item, bool hasLower,
@@ -165,7 +180,9 @@ enum class LoadingRule {
 /// The result key of an analysis case.
 class CRepeateKey : public ResultKeyBase {
 public:
+    /// For the host's own drawing of slip lines; see CRepMeshPoint::GetArcDrawColor.
     ArcColouring arcColouring;
+    /// What ParameterKeeping has kept.
     std::array<CRepeateKeyMode, CRepeateKeyMode::kCount> modes;
 
     CRepeateKey();

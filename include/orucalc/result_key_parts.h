@@ -36,9 +36,11 @@ struct BoundFilter {
     double upper = kUndefined;
     bool exclusive = false;  ///< the comparison is "＜" rather than "≦"
 
+    /// Whether the lower or the upper bound is in force.
     bool hasLower() const { return on && lower != kUndefined; }
     bool hasUpper() const { return on && upper != kUndefined; }
     bool hasBound(bool upperOne) const { return upperOne ? hasUpper() : hasLower(); }
+    /// Whether a value meets every bound in force.
     bool admits(double value) const { return admitsEither(value, value); }
     /// Judges the values that the loading mode computes; of two, either may meet each bound.
     bool admits(double normal, double seismic, LoadingMode loading) const;
@@ -100,6 +102,7 @@ struct Gradation {
     friend bool operator==(const Gradation&, const Gradation&) = default;
 };
 
+/// Contour lines, or painted bands between them.
 enum class ContourStyle { Lines = 0, Bands = 1 };
 
 /// How a result grid is drawn.

@@ -131,6 +131,7 @@ public:
     EarthPressure earthPressure;         ///< Of the SHIN-Janbu single-slip form.
     double addedResisting = 0;           ///< What a countermeasure adds to S and Se.
     double drivingReduction = 0;         ///< What a countermeasure takes off T and T′.
+    bool restrainedByAnchors = false;    ///< Those two came from a driver's anchors, and go with them.
     CArbitSTArray arbitraryForces;       ///< The case's arbitrary forces, placed on these slices.
 
     // Cutting.
@@ -155,6 +156,7 @@ public:
     void SetCantCrossLine(const CShape* line) { cantCrossLine_ = line; }
     /// Forgets it.
     void EraseCantCrossLine() { cantCrossLine_ = nullptr; }
+    /// That line; null for none.
     const CShape* cantCrossLine() const { return cantCrossLine_; }
     /// Deletes the slices.
     void DeleteAll() {
@@ -206,7 +208,9 @@ public:
     void SetCrackPosition();
     /// The crack's top (x1, y1) and bottom (x2, y2); undefined without a crack.
     void GetCrackCoordinates(double& x1, double& y1, double& x2, double& y2) const;
+    /// Whether the last cut had a crack.
     bool hasCrack() const { return crack_.exists(); }
+    /// The slices that it runs through.
     const CrackBlock& crackBlock() const { return crackBlock_; }
     /// Links each slice to the boring that stands on its left side.
     void SetBoring();
@@ -221,6 +225,7 @@ public:
     /// The rightmost slice; null when there is none.
     CSlice* GetSlicePtrLast() { return GetSlicePtr(GetSize() - 1); }
     const CSlice* GetSlicePtrLast() const { return GetSlicePtr(GetSize() - 1); }
+    /// All slices, from left to right.
     std::span<CSlice> slices() { return slices_; }
     std::span<const CSlice> slices() const { return slices_; }
     /// Whether the ground rises to the right, so that the mass slides to the left.

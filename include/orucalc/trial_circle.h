@@ -99,6 +99,7 @@ public:
 
     /// The slip line, for a node that of its governing trial; null when there is none.
     CSlideDrawObj* slipLine() const { return governing_ ? governing_->slipLine() : slipLine_.get(); }
+    /// Takes a slip line over, in place of its own or its governing trial's.
     void setSlipLine(std::unique_ptr<CSlideDrawObj> line);
 
     /// The number of trial circles.
@@ -108,6 +109,7 @@ public:
     /// Takes a trial circle over and answers its index.
     int AddChild(std::unique_ptr<CRepMeshPoint> trial);
     int AddChild(CRepMeshPoint* trial) { return AddChild(std::unique_ptr<CRepMeshPoint>(trial)); }
+    /// The trial circles, in the order of their radii.
     const std::vector<std::unique_ptr<CRepMeshPoint>>& children() const { return children_; }
 
     /// The centre.

@@ -70,7 +70,9 @@ std::optional<double> secant(double x0, double x1, Residual residualAt) {
 }  // namespace
 
 void CCalcBishop::applyAnchors(double factor) {
-    if (info().anchors) applyAnchorForces(*info().anchors, factor, list());
+    if (!info().anchors) return;
+    applyAnchorForces(*info().anchors, factor, list());
+    list().restrainedByAnchors = true;
 }
 
 double CCalcBishop::CalcFsN(double factor) {

@@ -1,11 +1,11 @@
 #include "methods/calc_base.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "model/strength_records.h"
 
 namespace oru {
-
-CCalcInfo::CCalcInfo()
-    : givenCohesion(kUndefined), givenTanPhi(kUndefined), centreX(kUndefined), centreY(kUndefined) {}
 
 CCalcBase::CCalcBase(const MethodEntry& entry, bool poreWater)
     : waterUnitWeight_(CCase::GetGanmaW()), entry_(entry), poreWater_(poreWater) {}
@@ -20,6 +20,9 @@ void CCalcBase::bind(CSliceList& list, CCalcInfo& info) {
     kh_ = analysisCase().kh;
     backCalculating_ = false;
     range_ = {0, GetMaxSliceIdx()};
+    if (!info.anchors && std::exchange(list.restrainedByAnchors, false)) {
+        list.addedResisting = list.drivingReduction = 0;
+    }
     if (list.GetSize() > 0) loads_ = analysisCase().activeLoads(list.conditions());
 }
 
@@ -62,9 +65,7 @@ BaseStrength CCalcBase::GetCFai(int index, StrengthKind kind) {
         lastPhi_ = strength.phi;
         strength.tanPhi = lastTanPhi_;
     }
-    const StrengthType type = slice.GetStrengthType();
-    strength.sought =
-        !strength.isDefined() || type == StrengthType::CaseSet || type == StrengthType::CaseFriction;
+    strength.sought = !strength.isDefined() || readsCaseSet(slice.GetStrengthType());
     return strength;
 }
 

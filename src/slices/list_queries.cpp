@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "model/strength_records.h"
 #include "orucalc/slice_list.h"
-#include "slices/strength_records.h"
 
 namespace oru {
 namespace {

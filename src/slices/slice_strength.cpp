@@ -3,26 +3,11 @@
 #include "model/case.h"
 #include "model/condition_list.h"
 #include "model/stratum.h"
+#include "model/strength_records.h"
 #include "orucalc/slice.h"
-#include "slices/strength_records.h"
 
 namespace oru {
 namespace {
-
-/// The source of the residual strength, as the type that reads the peak strength from the same place.
-StrengthType residualSource(ResidualStrengthMode mode) {
-    switch (mode) {
-        case ResidualStrengthMode::StrengthSet:
-        case ResidualStrengthMode::StrengthSetFriction: return StrengthType::CaseSet;
-        case ResidualStrengthMode::Specified1: return StrengthType::Specified1;
-        case ResidualStrengthMode::Specified2: return StrengthType::Specified2;
-        default: return StrengthType::Stratum;
-    }
-}
-
-bool readsCaseSet(StrengthType type) {
-    return type == StrengthType::CaseSet || type == StrengthType::CaseFriction;
-}
 
 bool deliver(double cohesion, double frictionAngle, double& c, double& phi) {
     c = cohesion;
@@ -42,11 +27,6 @@ bool residualStrength(const CSpStratum& stratum, const CConditionList& condition
 }
 
 }  // namespace
-
-const SCF* strengthRecord(StrengthType type, const CConditionList& conditions, const CCase& analysisCase) {
-    return readsCaseSet(type) ? conditions.GetCF(analysisCase.GetCFID(&conditions))
-                              : conditions.specifiedStrength(type);
-}
 
 double CSlice::stratumCohesion(const CSpStratum& stratum, const CCase& analysisCase) const {
     const CStratumProp& soil = stratum.prop();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "anchor_design.h"
+#include "orucalc/calc_driver.h"
+#include "orucalc/slice_list.h"
 
 namespace oru::test {
 namespace {
@@ -58,6 +60,20 @@ TEST(AnchorForces, BishopAndJanbuGiveTheRigidWedgesFactor) {
             EXPECT_EQ(design.data.m_pCurPoint, nullptr);
         }
     }
+}
+
+TEST(AnchorForces, LeaveAListWhenTheAnchorsAreUnbound) {
+    AnchorDesign design(wedge().method(FormulaType::Bishop));
+    const double anchored = design.withTwoAnchors().factor();
+    CCalcDriver driver;
+    driver.SetDataPtr(&design.section.theCase, &design.section.list);
+    driver.CreateCalc(nullptr);
+    CSliceList* list = driver.CreateSliceList();
+
+    design.data.KeisanVer6(1, &design.point, &driver, list, LoadingMode::Normal);
+    EXPECT_EQ(design.point.normal.ancFs, anchored);
+    driver.SetDataPtrAnchor(nullptr);
+    EXPECT_NEAR(driver.KeisanFs(list), 1, kFactorTolerance);
 }
 
 // With kh = 0.1, S = 366.03 − 73.205 sin 30° tan 30° = 344.89 and T = 366.03 + 73.205 cos 30° = 429.42.

@@ -113,8 +113,9 @@ void TrialEvaluator::analyse(CSliceList& slices, CSpSlideFace& face, CRepMeshPoi
 double TrialEvaluator::factorWithoutImpounding() const {
     CCase& analysisCase = job_.analysisCase;
     const ScopedValue kh(analysisCase.kh, analysisCase.impounding.referenceKh);
-    analysisCase.SetSikiSelect(analysisCase.GetTansuiBaseSiki());
-    const ScopeExit impoundAgain([&] { analysisCase.SetSikiSelect(FormulaType::Impounded); });
+    const ScopedValue formula(analysisCase.formula.type, analysisCase.GetTansuiBaseSiki());
+    // Where nothing is impounded, no drawdown leaves water behind.
+    const ScopedValue residualWater(analysisCase.impounding.residualWaterRatio, 0.0);
 
     CSliceList slices;
     cut(slices);

@@ -39,12 +39,13 @@ bool isTooLarge(const CCenterMesh& grid, double maxNodes = CCenterMesh::kMaxNode
 
 }  // namespace
 
-int CCenterMesh::IsSettingNormal() const {
-    return hasUsablePitch(x) && hasUsablePitch(y) && !isTooLarge(*this) ? kUsable : kBadPitch;
+SettingCheck CCenterMesh::IsSettingNormal() const {
+    const bool usable = hasUsablePitch(x) && hasUsablePitch(y) && !isTooLarge(*this);
+    return usable ? SettingCheck::Ok : SettingCheck::GridPitch;
 }
 
 void CCenterMesh::reset_flag() {
-    if (IsSettingNormal() != kUsable) return;
+    if (IsSettingNormal() != SettingCheck::Ok) return;
     columns_ = static_cast<int>(nodeCount(x));
     rows_ = static_cast<int>(nodeCount(y));
     enabled_.assign(static_cast<std::size_t>(columns_) * rows_, true);

@@ -67,7 +67,7 @@ bool CArcSetPass1::IsSameMesh(const CArcSetRadius* other) const {
 }
 
 SettingCheck CArcSetPass1::IsSettingNormal() const {
-    return checkCentres();
+    return centres.IsSettingNormal();
 }
 
 double CArcSetPass1::GetInitialRad(const CDPoint* centre, double) const {
@@ -170,7 +170,7 @@ bool CArcSetPass3::IsSameMesh(const CArcSetRadius* other) const {
 }
 
 SettingCheck CArcSetPass3::IsSettingNormal() const {
-    const SettingCheck grid = checkCentres();
+    const SettingCheck grid = centres.IsSettingNormal();
     return grid != SettingCheck::Ok ? grid : checkPair(firstEnd, secondEnd, radiusPitch);
 }
 

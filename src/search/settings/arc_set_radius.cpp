@@ -87,15 +87,11 @@ bool CArcSetRadius::IsSameMesh(const CArcSetRadius* other) const {
     return other && hasSameCentres(*other) && range == other->range;
 }
 
-SettingCheck CArcSetRadius::checkCentres() const {
-    return centres.IsSettingNormal() == CCenterMesh::kUsable ? SettingCheck::Ok : SettingCheck::GridPitch;
-}
-
 SettingCheck CArcSetRadius::IsSettingNormal() const {
     const bool steps = range.pitch > 0;
     if (!steps && range.minimum != range.maximum) return SettingCheck::RadiusPitch;
     if (!steps || range.minimum < 0 || range.maximum <= 0) return SettingCheck::Range;
-    return checkCentres();
+    return centres.IsSettingNormal();
 }
 
 void CArcSetRadius::NormalizeMesh() {

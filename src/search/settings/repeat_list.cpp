@@ -8,7 +8,6 @@
 #include "model/view.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
-#include "orucalc/result_grid.h"
 #include "platform/base/archive.h"
 #include "platform/windows/window.h"
 

@@ -70,6 +70,24 @@ TEST_F(ImpoundingRun, DerivesTheSeismicCorrectionFromTheDrySlope) {
     EXPECT_EQ(run()->seismicCorrection, kUndefined);
 }
 
+TEST_F(ImpoundingRun, GivesOneCorrectionHoweverTheResidualWaterIsEntered) {
+    search.arcCase.resultKey.SetQuake(LoadingMode::Both);
+    Impounding& water = search.section.seismic(0.1).impounded(26, 33).theCase.impounding;
+    water.referenceValue = 2;
+    water.residualWaterRatio = 0.6;
+    search.section.soil().residualWaterPercent = 60;
+    for (const bool byStratum : {false, true}) {
+        water.residualWaterByStratum = byStratum;
+        EXPECT_NEAR(run()->seismicCorrection, 2 / factorOf(homogeneousSlope(), circle), 0.01) << byStratum;
+    }
+}
+
+TEST_F(ImpoundingRun, KeepsToTheCasesMethodAfterTheReferenceFactor) {
+    search.arcCase.resultKey.SetQuake(LoadingMode::Both);
+    search.section.seismic(0.1).method(FormulaType::Chebotarioff);
+    EXPECT_EQ(run()->seismic.fs, factorOf(search.section, circle));
+}
+
 class SearchWithAnchors : public testing::Test {
 protected:
     CRepMesh* run() { return search.setting().CalcRepeate(nullptr, nullptr, false, nullptr, &anchors); }

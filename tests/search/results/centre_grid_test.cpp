@@ -38,7 +38,7 @@ TEST(CentreGrid, AnUnusablePitchKeepsTheOldNodes) {
         CCenterMesh grid = gridOf({0, 10, 1}, {0, 1, 1});
         grid.x.pitch = pitch;
         grid.reset_flag();
-        EXPECT_EQ(grid.IsSettingNormal(), CCenterMesh::kBadPitch);
+        EXPECT_EQ(grid.IsSettingNormal(), SettingCheck::GridPitch);
         EXPECT_EQ(grid.columns(), 11);
     }
 }
@@ -68,7 +68,7 @@ TEST(CentreGrid, StoresItsAxesAndRefusesAnImpossibleSize) {
     EXPECT_EQ(test::storedBytes(grid), test::bytesOf(1.0, 2.0, 0.5, 3.0, 4.0, 0.25));
     EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1e9, 1.0, 0.0, 1e9, 1.0), grid), CArchiveException);
     test::loadFrom(test::bytesOf(0.0, 1e4, 1.0, 0.0, 1e4, 1.0), grid);
-    EXPECT_EQ(grid.IsSettingNormal(), CCenterMesh::kBadPitch);
+    EXPECT_EQ(grid.IsSettingNormal(), SettingCheck::GridPitch);
 }
 
 TEST(CentreGrid, ExportsItsOutlineAndLinesUntilAFailure) {
