@@ -31,3 +31,12 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
+
+# oru_optimise(<target>...): for the release build of the layers that run for every slice of a search.
+# Nothing reads errno after a square root, and a call between two files of a library needs no jump table.
+function(oru_optimise)
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-fno-math-errno>)
+    target_link_options(${target} PRIVATE $<$<CONFIG:Release>:LINKER:-Bsymbolic-functions>)
+  endforeach()
+endfunction()

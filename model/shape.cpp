@@ -55,12 +55,6 @@ void CShape::DelSamePoint(double tolerance) {
     editPoints() = std::move(kept);
 }
 
-int CShape::edgeCount() const {
-    if (GetSize() < 2) return 0;
-    const bool hasGap = points_.front().x != points_.back().x || points_.front().y != points_.back().y;
-    return hasGap && isClosed() ? GetSize() : GetSize() - 1;
-}
-
 const std::vector<int>& CShape::turns() const {
     if (!turns_.empty()) return turns_;
     turns_.push_back(0);

@@ -114,7 +114,11 @@ public:
     /// Whether an edge leads from the last vertex back to the first.
     virtual bool isClosed() const { return false; }
     /// One for each pair of neighbouring vertices, and the closing one unless its two ends coincide.
-    int edgeCount() const;
+    int edgeCount() const {
+        if (GetSize() < 2) return 0;
+        const bool hasGap = points_.front().x != points_.back().x || points_.front().y != points_.back().y;
+        return hasGap && isClosed() ? GetSize() : GetSize() - 1;
+    }
     /// The edge that starts at vertex `index`.
     virtual Edge edge(int index) const { return chord(index); }
     /// Calls `visit(edge, index)`, in order, for every defined edge that reaches into [left, right], and
@@ -123,7 +127,9 @@ public:
     void forEachEdgeOver(double left, double right, Visit visit) const;
     template <class Visit>
     void forEachEdge(Visit visit) const {
-        visitEdges(0, edgeCount(), visit);
+        for (int i = 0, count = edgeCount(); i < count; ++i) {
+            if (const Edge found = edge(i); found.isDefined()) visit(found, i);
+        }
     }
 
     // Extent. Each extreme is the first such point, an arc's extremes included.
@@ -230,7 +236,7 @@ protected:
         return points_;
     }
     /// The straight line from vertex `index` to the next.
-    Edge chord(int index) const { return {points_[index], points_[index + 1 < GetSize() ? index + 1 : 0]}; }
+    Edge chord(int index) const { return {points_[index], vertexAfter(index)}; }
     /// Whether `edge` may answer an arc.
     virtual bool mayCurve() const { return false; }
     /// The pen of DrawStyle::Own.
@@ -239,12 +245,7 @@ protected:
 private:
     static constexpr int kShortLine = 8;  // vertices; up to here, bisection does not pay
 
-    template <class Visit>
-    void visitEdges(int first, int end, Visit& visit) const {
-        for (int i = first; i < end; ++i) {
-            if (const Edge found = edge(i); found.isDefined()) visit(found, i);
-        }
-    }
+    const CDPoint& vertexAfter(int index) const { return points_[index + 1 < GetSize() ? index + 1 : 0]; }
     const std::vector<int>& turns() const;
     std::pair<int, int> edgesOfRunOver(int first, int last, double left, double right) const;
     std::pair<double, double> heightsAt(double x) const;
@@ -259,13 +260,21 @@ private:
 
 template <class Visit>
 void CShape::forEachEdgeOver(double left, double right, Visit visit) const {
-    if (GetSize() <= kShortLine || mayCurve()) return visitEdges(0, edgeCount(), visit);
+    if (mayCurve()) return forEachEdge(visit);
+    const auto visitEdges = [&](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const auto [low, high] = std::minmax(points_[i].x, vertexAfter(i).x);
+            if (high < left - kPointTolerance || low > right + kPointTolerance) continue;
+            if (const Edge found = chord(i); found.isDefined()) visit(found, i);
+        }
+    };
+    if (GetSize() <= kShortLine) return visitEdges(0, edgeCount());
     const std::vector<int>& runs = turns();
     for (int i = 1; i < countOf(runs); ++i) {
         const auto [first, end] = edgesOfRunOver(runs[i - 1], runs[i], left, right);
-        visitEdges(first, end, visit);
+        visitEdges(first, end);
     }
-    visitEdges(GetSize() - 1, edgeCount(), visit);
+    visitEdges(GetSize() - 1, edgeCount());
 }
 
 /// A new, empty shape of a kind; null for a number that names none.

@@ -62,7 +62,7 @@ void CSlideDrawObj::SetStrengthType(int segment, StrengthType strength) {
     if (hasIndex(segments_, segment)) segments_[segment].strength = strength;
 }
 
-int CSlideDrawObj::GetPointIndex(double x) const {
+std::pair<int, double> CSlideDrawObj::segmentAt(double x) const {
     int lowest = -1;
     double lowestY = kHuge;
     forEachEdge([&](const Edge& segment, int index) {
@@ -71,7 +71,7 @@ int CSlideDrawObj::GetPointIndex(double x) const {
         lowest = index;
         lowestY = heights->first;
     });
-    return lowest;
+    return {lowest, lowestY};
 }
 
 StrengthType CSlideDrawObj::GetStrengthOfPosition(const CDPoint& point) const {
@@ -91,29 +91,32 @@ std::optional<CArc> CSlideDrawObj::GetFirstArc() const {
     return std::nullopt;
 }
 
-std::optional<CArc> CSlideDrawObj::GetSlideBottom(double xl, double xr, double& yl, double& yr) const {
-    const int index = GetPointIndex((xl + xr) / 2);
-    if (index < 0) {
-        yl = yr = kUndefined;
-        return std::nullopt;
-    }
-    const Edge base = edge(index);
-    if (!base.isArc()) {
-        yl = base.lineY(xl);
-        yr = base.lineY(xr);
-        return std::nullopt;
-    }
+SliceBase CSlideDrawObj::baseOf(double xl, double xr) const {
+    const auto [index, centreY] = segmentAt((xl + xr) / 2);
+    if (index < 0) return {};
+    const Edge segment = edge(index);
+    const StrengthType strength = GetStrengthType(index);
+    if (!segment.isArc()) return {segment.lineY(xl), centreY, segment.lineY(xr), std::nullopt, strength};
 
-    // Each side's angle lies from −π to 0.
-    const Circle& circle = base.circle;
-    const auto sideAt = [&](double x, double& y) {
+    // Each side's elevation, and its angle from −π to 0.
+    const Circle& circle = segment.circle;
+    const auto sideAt = [&](double x) {
         const double depth = circle.halfHeight(x);
-        y = x == base.from.x ? base.from.y : x == base.to.x ? base.to.y : circle.centre.y - depth;
-        return std::atan2(-depth, x - circle.centre.x);
+        const double y = x == segment.from.x ? segment.from.y
+                         : x == segment.to.x ? segment.to.y
+                                             : circle.centre.y - depth;
+        return std::pair(y, std::atan2(-depth, x - circle.centre.x));
     };
-    const double start = sideAt(xl, yl);
-    const double end = sideAt(xr, yr);
-    return CArc{circle.centre, circle.radius, start, std::max(start, end)};
+    const auto [leftY, start] = sideAt(xl);
+    const auto [rightY, end] = sideAt(xr);
+    return {leftY, centreY, rightY, CArc{circle.centre, circle.radius, start, std::max(start, end)}, strength};
+}
+
+std::optional<CArc> CSlideDrawObj::GetSlideBottom(double xl, double xr, double& yl, double& yr) const {
+    const SliceBase base = baseOf(xl, xr);
+    yl = base.leftY;
+    yr = base.rightY;
+    return base.arc;
 }
 
 }  // namespace oru

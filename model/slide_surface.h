@@ -22,6 +22,15 @@ enum class SlideFit {
     Trial,
 };
 
+/// Where a slip surface passes under a slice. The elevations (m) are undefined beside the surface.
+struct SliceBase {
+    double leftY = kUndefined;
+    double centreY = kUndefined;
+    double rightY = kUndefined;
+    std::optional<CArc> arc;  ///< from left to right; none for a straight base
+    StrengthType strength = StrengthType::None;
+};
+
 /// A slip surface to calculate with. It runs from left to right, and each of its segments is straight or
 /// one arc that hangs below its chord, and has a strength type.
 class CSlideDrawObj : public CShape {
@@ -48,7 +57,7 @@ public:
     /// Does nothing for a segment that does not exist.
     void SetStrengthType(int segment, StrengthType strength);
     /// The segment that the surface follows at x (a vertical one never counts), or −1.
-    int GetPointIndex(double x) const;
+    int GetPointIndex(double x) const { return segmentAt(x).first; }
     /// The strength type of that segment; None beside the surface.
     StrengthType GetStrengthOfPosition(double x) const { return GetStrengthType(GetPointIndex(x)); }
     /// The strength type of the segment that is nearest to the point.
@@ -60,9 +69,9 @@ public:
     /// The length along the surface (m).
     double GetLength() const { return GetTotalLength(); }
 
-    /// The base of the slice [xl, xr]: its elevations at the two sides (undefined beside the surface),
-    /// and its arc, from left to right, unless it is straight. A slice of no width at a crack stands on
-    /// the crack's foot.
+    /// The base of the slice [xl, xr]. A slice of no width at a crack stands on the crack's foot.
+    SliceBase baseOf(double xl, double xr) const;
+    /// Gives that base's elevations at the two sides, and answers its arc.
     std::optional<CArc> GetSlideBottom(double xl, double xr, double& yl, double& yr) const;
 
     // The surface and the ground.
@@ -108,6 +117,8 @@ private:
         StrengthType strength = StrengthType::Stratum;
     };
 
+    /// `GetPointIndex`, and that segment's elevation at x.
+    std::pair<int, double> segmentAt(double x) const;
     void endInCrack(const CDPoint& foot, const CDPoint& top, bool atRightEnd, StrengthType strength);
 
     static inline bool showsArms_ = true;

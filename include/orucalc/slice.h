@@ -281,7 +281,7 @@ private:
     double segmentArea() const { return arc_ ? arc_->segmentArea : 0; }
     double layerArea(int i) const;
     double unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) const;
-    double layerWeight(const Weighing& weighing, int i) const;
+    double layerWeight(const Weighing& weighing, int i, double area) const;
     CDPoint centroid(const Weighing& weighing, int from) const;
     void locateCentroid(const Weighing& weighing, SliceStatics& values) const;
     void measure(const Weighing& weighing, SliceStatics& values) const;

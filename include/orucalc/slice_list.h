@@ -114,7 +114,7 @@ public:
     CSliceList& operator=(const CSliceList&) = delete;
 
     /// Makes the list as new.
-    void Init() { *this = CSliceList(); }
+    void Init();
 
     // What an evaluation leaves behind; the methods write these.
 

@@ -36,6 +36,14 @@ double intensityAt(double x, const CPtrArray<CSpOverLoad>& loads) {
 
 }  // namespace
 
+// The room for the slices stays, since a search cuts one list again for every circle.
+void CSliceList::Init() {
+    std::vector<CSlice> room = std::move(slices_);
+    room.clear();
+    *this = CSliceList();
+    slices_ = std::move(room);
+}
+
 void CSliceList::SetDefault() {
     m_regDist = kDefaultSpacing;
     m_bEnRegDist = 1;
@@ -114,31 +122,30 @@ void CSliceList::cutStrips(const Sources& sources) {
 bool CSliceList::fillSlice(CSlice& slice, const Sources& sources, std::vector<DEVY>& records) const {
     const double left = slice.GetLeftX();
     const double right = slice.GetRightX();
-    const double baseY = surface_->GetY(slice.GetCenterX());
-    if (!isvalids(baseY)) return false;
-    slice.strengthType = surface_->GetStrengthOfPosition(slice.GetCenterX());
+    const SliceBase base = surface_->baseOf(left, right);
+    if (!isvalids(base.centreY)) return false;
+    slice.strengthType = base.strength;
 
     records.clear();
     for (const CShape* stratum : *sources.strata) {
-        if (stratum) stratum->GetDEVYArray(records, left, right, baseY);
+        if (stratum) stratum->GetDEVYArray(records, left, right, base.centreY);
     }
-    if (crack_.isCollapseWall) crack_.line.GetDEVYArray(records, left, right, baseY);
+    if (crack_.isCollapseWall) crack_.line.GetDEVYArray(records, left, right, base.centreY);
     if (records.empty()) return false;
     slice.AppendDEVYArray(records);
     slice.SortDEVY();
     slice.DelSameDEVY();
 
-    DEVY base{.shape = sources.slipFace};
-    slice.setBaseArc(surface_->GetSlideBottom(left, right, base.leftY, base.rightY));
-    if (!slice.baseArc() && coincide(*slice.GetLastDEVY(), base, kOnBase))
-        slice.removeRecord(slice.GetTisoCount());
-    slice.AddDEVY(base);
+    const DEVY chord{base.leftY, base.rightY, sources.slipFace};
+    slice.setBaseArc(base.arc);
+    if (!base.arc && coincide(*slice.GetLastDEVY(), chord, kOnBase)) slice.removeRecord(slice.GetTisoCount());
+    slice.AddDEVY(chord);
     if (hasNoLayer(slice)) return false;
     // Before the water parts a layer, so that both parts inherit what it is made of.
     slice.SetHang(sources.strata);
 
     records.clear();
-    if (sources.water) sources.water->GetDEVYArray(records, left, right, baseY);
+    if (sources.water) sources.water->GetDEVYArray(records, left, right, base.centreY);
     addWater(slice, records);
     return true;
 }

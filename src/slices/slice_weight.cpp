@@ -51,15 +51,14 @@ double CSlice::unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) 
     return reaches(weighing.buoyancyLevel, top.mid()) ? soil - weighing.water : soil;
 }
 
-double CSlice::layerWeight(const Weighing& weighing, int i) const {
-    const double area = layerArea(i);
+double CSlice::layerWeight(const Weighing& weighing, int i, double area) const {
     if (area == 0) return 0;
     const double gamma = unitWeight(weighing, i, UnitWeightKind::ByWaterLevel);
     return isvalids(gamma) ? round(area * gamma, Quantity::Weight) : kUndefined;
 }
 
 double CSlice::GetWeight(const CCase* analysisCase, int i) const {
-    return i < 0 ? statics(*analysisCase).weight : layerWeight(Weighing(*analysisCase), i);
+    return i < 0 ? statics(*analysisCase).weight : layerWeight(Weighing(*analysisCase), i, layerArea(i));
 }
 
 double CSlice::GetWwater() const {
@@ -77,7 +76,7 @@ CDPoint CSlice::centroid(const Weighing& weighing, int from) const {
     CDPoint moment(0, 0);
     double total = 0;
     for (int i = std::max(from, 0); i < GetDEVYsize(); ++i) {
-        const double weight = layerWeight(weighing, i);
+        const double weight = layerWeight(weighing, i, layerArea(i));
         if (weight == 0 || !isvalids(weight)) continue;
         moment = moment + (Juushin(i) - corner) * weight;
         total += weight;
@@ -125,12 +124,14 @@ void CSlice::locateCentroid(const Weighing& weighing, SliceStatics& values) cons
 void CSlice::measure(const Weighing& weighing, SliceStatics& values) const {
     values.width = GetWidth();
     values.length = GetLength();
-    values.area = GetArea(kAllLayers);
+    values.area = 0;
 
     double total = 0;
-    for (int i = 0; i < GetDEVYsize() && isvalids(total); ++i) {
-        const double weight = layerWeight(weighing, i);
-        total = isvalids(weight) ? total + weight : kUndefined;
+    for (int i = 0; i < GetDEVYsize(); ++i) {
+        const double area = layerArea(i);
+        const double weight = layerWeight(weighing, i, area);
+        values.area += area;
+        total = isvalids(total) && isvalids(weight) ? total + weight : kUndefined;
     }
     values.weight = round(total, Quantity::Weight);
 }

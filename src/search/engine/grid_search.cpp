@@ -28,9 +28,10 @@ SearchOutcome GridSearch::run(CRepMesh& grid) {
 SearchOutcome GridSearch::searchNode(CRepMeshPoint& node) {
     const CDPoint centre = node.centre;
     const double toGround = screen_.distanceToGround(centre);
+    const double clearance = screen_.clearance(centre);
     double radius = setting_.GetInitialRad(&centre, toGround);
     while (setting_.GetNextRad(&radius, &centre, toGround)) {
-        if (radius <= 0) continue;
+        if (radius <= clearance) continue;
         std::vector<TrialScreen::Candidate> candidates = screen_.candidates({centre, radius}, toGround);
         if (screen_.reachedBottomLimit()) return SearchOutcome::BelowBottomLimit;
         for (TrialScreen::Candidate& candidate : candidates) keepTrial(node, radius, candidate);

@@ -5,7 +5,6 @@
 
 #include "model/slide_face.h"
 #include "model/units.h"
-#include "orucalc/slice_list.h"
 #include "orucalc/slice_options.h"
 #include "orucalc/trial_circle.h"
 #include "platform/base/scoped.h"
@@ -44,19 +43,19 @@ std::unique_ptr<CRepMeshPoint> TrialEvaluator::evaluate(CSlideDrawObj surface) {
     analysisCase.SetRepSlideFace(face.get());
     const ScopeExit forgetFace([&] { analysisCase.SetRepSlideFace(nullptr); });
 
-    CSliceList slices;
-    slices.correctsSlipSurface = false;
-    if (job_.impoundingRun) slices.SetTansui(&analysisCase.impounding.levelList);
-    cut(slices);
-    if (!accepts(slices, surface)) return nullptr;
+    slices_.Init();
+    slices_.correctsSlipSurface = false;
+    if (job_.impoundingRun) slices_.SetTansui(&analysisCase.impounding.levelList);
+    cut(slices_);
+    if (!accepts(slices_, surface)) return nullptr;
 
     auto trial = std::make_unique<CRepMeshPoint>();
     // Already now, since a countermeasure reads the strength at its crossings from the slip line.
     trial->setSlipLine(std::make_unique<CSlideDrawObj>(std::move(surface)));
     if (job_.arcCase.backAnalysis.on) {
-        backAnalyse(slices, trial->back);
+        backAnalyse(slices_, trial->back);
     } else {
-        analyse(slices, *face, *trial);
+        analyse(slices_, *face, *trial);
     }
     return trial;
 }

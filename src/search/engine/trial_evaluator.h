@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "orucalc/calc_driver.h"
+#include "orucalc/slice_list.h"
 #include "search/engine/search_job.h"
 
 namespace oru {
@@ -29,6 +30,7 @@ private:
 
     const SearchJob& job_;
     CCalcDriver driver_;
+    CSliceList slices_;  // of the latest trial
 };
 
 }  // namespace oru

@@ -42,6 +42,12 @@ double TrialScreen::distanceToGround(const CDPoint& centre) const {
     return job_.strata().FindPolygon(centre) ? -distance : distance;
 }
 
+double TrialScreen::clearance(const CDPoint& centre) const {
+    const double groundY = job_.ground.GetY(centre.x);
+    if (!isvalids(groundY) || centre.y <= groundY) return 0;
+    return std::max(0.0, job_.ground.GetOnlineNear(centre).distance - kPointTolerance);
+}
+
 std::vector<TrialScreen::Candidate> TrialScreen::candidates(const Circle& circle, double toGround) {
     const auto face =
         CSpSlideFace::lowerHalfCircle(circle.centre, circle.radius, job_.arcCase.strengthKey.slipStrength);

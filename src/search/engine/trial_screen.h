@@ -22,6 +22,8 @@ public:
 
     /// The distance of a centre from the ground (m), negative inside the strata.
     double distanceToGround(const CDPoint& centre) const;
+    /// The radius (m) up to which a circle about the centre stays in the air; never negative.
+    double clearance(const CDPoint& centre) const;
     /// The parts of the circle that pass every test that needs no slices.
     std::vector<Candidate> candidates(const Circle& circle, double toGround);
     /// Whether a surface has reached below the bottom level limit, which ends the search.
