@@ -39,12 +39,12 @@ inline constexpr double kLevelTolerance = 1e-5;
 inline constexpr double kDenominatorTolerance = 1e-9;
 
 /// The nearest multiple of 1 / `scale`, halves away from zero. ±9e32 passes through unchanged.
-constexpr double roundToScale(double value, double scale) {
+inline double roundToScale(double value, double scale) {
     // Just over a half, because a decimal half such as 1.0005 may lie just under it in binary.
     constexpr double kHalf = 0.5 + 1e-7;
     const double scaled = value * scale;
-    if (!(scaled > -1e15 && scaled < 1e15)) return value;
-    return static_cast<double>(static_cast<long long>(scaled + (scaled < 0 ? -kHalf : kHalf))) / scale;
+    if (!(std::abs(scaled) < 1e15)) return value;
+    return static_cast<double>(static_cast<long long>(scaled + std::copysign(kHalf, scaled))) / scale;
 }
 
 // Each of these passes ±9e32 through; a step that is not positive leaves the value as it is.

@@ -91,25 +91,29 @@ std::optional<CArc> CSlideDrawObj::GetFirstArc() const {
     return std::nullopt;
 }
 
-SliceBase CSlideDrawObj::baseOf(double xl, double xr) const {
+SliceBase CSlideDrawObj::baseOf(double xl, double xr, const SliceBase& previous) const {
     const auto [index, centreY] = segmentAt((xl + xr) / 2);
     if (index < 0) return {};
+    SliceBase base{.segment = index, .rightX = xr, .centreY = centreY, .strength = GetStrengthType(index)};
     const Edge segment = edge(index);
-    const StrengthType strength = GetStrengthType(index);
-    if (!segment.isArc()) return {segment.lineY(xl), centreY, segment.lineY(xr), std::nullopt, strength};
+    if (!segment.isArc()) {
+        base.leftY = segment.lineY(xl);
+        base.rightY = segment.lineY(xr);
+        return base;
+    }
 
-    // Each side's elevation, and its angle from −π to 0.
+    // Each side's angle lies from −π to 0.
     const Circle& circle = segment.circle;
-    const auto sideAt = [&](double x) {
+    const auto sideAt = [&](double x, double& y) {
         const double depth = circle.halfHeight(x);
-        const double y = x == segment.from.x ? segment.from.y
-                         : x == segment.to.x ? segment.to.y
-                                             : circle.centre.y - depth;
-        return std::pair(y, std::atan2(-depth, x - circle.centre.x));
+        y = x == segment.from.x ? segment.from.y : x == segment.to.x ? segment.to.y : circle.centre.y - depth;
+        return std::atan2(-depth, x - circle.centre.x);
     };
-    const auto [leftY, start] = sideAt(xl);
-    const auto [rightY, end] = sideAt(xr);
-    return {leftY, centreY, rightY, CArc{circle.centre, circle.radius, start, std::max(start, end)}, strength};
+    const bool sharesSide = previous.segment == index && previous.rightX == xl;
+    if (sharesSide) base.leftY = previous.rightY;
+    const double start = sharesSide ? previous.arc->endAngle : sideAt(xl, base.leftY);
+    base.arc = CArc{circle.centre, circle.radius, start, std::max(start, sideAt(xr, base.rightY))};
+    return base;
 }
 
 std::optional<CArc> CSlideDrawObj::GetSlideBottom(double xl, double xr, double& yl, double& yr) const {

@@ -24,6 +24,8 @@ enum class SlideFit {
 
 /// Where a slip surface passes under a slice. The elevations (m) are undefined beside the surface.
 struct SliceBase {
+    int segment = -1;
+    double rightX = kUndefined;
     double leftY = kUndefined;
     double centreY = kUndefined;
     double rightY = kUndefined;
@@ -70,7 +72,8 @@ public:
     double GetLength() const { return GetTotalLength(); }
 
     /// The base of the slice [xl, xr]. A slice of no width at a crack stands on the crack's foot.
-    SliceBase baseOf(double xl, double xr) const;
+    /// `previous`, the base of the slice on its left, only saves work.
+    SliceBase baseOf(double xl, double xr, const SliceBase& previous = {}) const;
     /// Gives that base's elevations at the two sides, and answers its arc.
     std::optional<CArc> GetSlideBottom(double xl, double xr, double& yl, double& yr) const;
 

@@ -72,6 +72,8 @@ public:
 
     /// The horizontal seismic coefficient at which the factor is `fs`, with peak or residual strength.
     double KeisanKhReverse(CSliceList* list, double fs, bool residual);
+    /// The same, for a list and a case that have not changed since `KeisanFsPr`, on whose work it builds.
+    double yieldAfterFsPr(CSliceList* list, double fs, bool residual);
     /// The unrounded intercepts (kN/m², -) of the c - tan φ line on which the unknown strength gives `fs`.
     bool KeisanReverse(CSliceList* list, double* c0, double* tanPhi0, double fs);
     /// The tan φ of the unknown strength that gives `fs` with the cohesion `c` (kN/m²).

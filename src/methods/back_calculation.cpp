@@ -56,6 +56,11 @@ double CCalcBase::KeisanKhReverse(CSliceList& list, CCalcInfo& info, double fs, 
     return isvalids(fs) ? yieldCoefficient(fs, strength) : kUndefined;
 }
 
+double CCalcBase::yieldAfterFsPr(CSliceList& list, CCalcInfo& info, double fs, StrengthKind strength) {
+    if (!holdsNormalResults_ || &list != list_) return KeisanKhReverse(list, info, fs, strength);
+    return isvalids(fs) ? yieldCoefficient(fs, strength) : kUndefined;
+}
+
 double CCalcBase::yieldCoefficient(double fs, StrengthKind strength) {
     return KeisanKhReverseEnko(fs, strength);
 }
@@ -80,7 +85,7 @@ double CCalcBase::KeisanKhReverseEnko(double fs, StrengthKind strength) {
     if (strength == StrengthKind::Residual && std::ranges::any_of(list().slices(), lacksResidual))
         return kUndefined;
 
-    if (!CalcCore(false, fs)) return kUndefined;
+    if (!holdsNormalResults_ && !CalcCore(false, fs)) return kUndefined;
     const ArbitraryForces& arbitrary = list().arbitraryForces.sums();
     YieldTerms sum{arbitrary.resisting + fs * arbitrary.driving};
     for (int i = range_.first; i <= range_.last; ++i) {

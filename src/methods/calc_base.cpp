@@ -18,7 +18,7 @@ void CCalcBase::bind(CSliceList& list, CCalcInfo& info) {
     list_ = &list;
     info_ = &info;
     kh_ = analysisCase().kh;
-    backCalculating_ = false;
+    backCalculating_ = holdsNormalResults_ = false;
     range_ = {0, GetMaxSliceIdx()};
     if (!info.anchors && std::exchange(list.restrainedByAnchors, false)) {
         list.addedResisting = list.drivingReduction = 0;
@@ -138,7 +138,9 @@ bool CCalcBase::CalcFsFixNaToGetS(CSliceList&, CCalcInfo&, bool /*seismic*/, dou
 }
 
 bool CCalcBase::evaluateForPlan(ByLoading /*planned*/) {
-    return CalcCore(caseIsSeismic(), std::nullopt);
+    if (!CalcCore(caseIsSeismic(), std::nullopt)) return false;
+    holdsNormalResults_ = !caseIsSeismic();
+    return true;
 }
 
 double CCalcBase::restrainingForce(double resisting, double driving, double correction,

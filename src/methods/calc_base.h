@@ -25,7 +25,8 @@ struct FactorsAndForces {
 /// What all limit-equilibrium methods share. A method supplies `CalcCore`, which fills the slices'
 /// results and the list's totals; the factors, required forces and inversions follow from those.
 ///
-/// Each public operation stands alone, and needs a case in `info`. CCalcDriver describes them.
+/// Each public operation but `yieldAfterFsPr` stands alone, and all need a case in `info`. CCalcDriver
+/// describes them.
 class CCalcBase {
 public:
     CCalcBase(const MethodEntry& entry, bool poreWater);
@@ -52,6 +53,7 @@ public:
     double KeisanTFFromC(CSliceList& list, CCalcInfo& info, double c, double fs, bool raw);
     double KeisanCFromTF(CSliceList& list, CCalcInfo& info, double tanPhi, double fs, bool raw);
     double KeisanKhReverse(CSliceList& list, CCalcInfo& info, double fs, StrengthKind strength);
+    double yieldAfterFsPr(CSliceList& list, CCalcInfo& info, double fs, StrengthKind strength);
 
     // The surplus of resisting over driving force, summed from the toe: residual_force.cpp.
 
@@ -140,6 +142,7 @@ private:
     CSliceList* list_ = nullptr;
     CCalcInfo* info_ = nullptr;
     CPtrArray<CSpOverLoad> loads_;
+    bool holdsNormalResults_ = false;  // the bound list has been evaluated, and without an earthquake
     // The last friction angle met and its tangent: neighbouring slices nearly always share them.
     double lastPhi_ = 0;
     double lastTanPhi_ = 0;

@@ -13,6 +13,10 @@ FormulaCodes codesOf(int formulaType, int impoundingSubType, int janbuVariant, i
             ShinJanbuVariant{shinJanbuVariant}};
 }
 
+StrengthKind strengthKind(bool residual) {
+    return residual ? StrengthKind::Residual : StrengthKind::Peak;
+}
+
 void give(double value, double* out) {
     if (out) *out = value;
 }
@@ -131,8 +135,12 @@ void CCalcDriver::KeisanFixNaToGetS(CSliceList* normal, CSliceList* seismic) {
 
 double CCalcDriver::KeisanKhReverse(CSliceList* list, double fs, bool residual) {
     list = listToEvaluate(list);
-    const StrengthKind strength = residual ? StrengthKind::Residual : StrengthKind::Peak;
-    return list ? method_->KeisanKhReverse(*list, info_, fs, strength) : kUndefined;
+    return list ? method_->KeisanKhReverse(*list, info_, fs, strengthKind(residual)) : kUndefined;
+}
+
+double CCalcDriver::yieldAfterFsPr(CSliceList* list, double fs, bool residual) {
+    list = listToEvaluate(list);
+    return list ? method_->yieldAfterFsPr(*list, info_, fs, strengthKind(residual)) : kUndefined;
 }
 
 bool CCalcDriver::KeisanReverse(CSliceList* list, double* c0, double* tanPhi0, double fs) {

@@ -111,19 +111,20 @@ void CSliceList::cutStrips(const Sources& sources) {
     DeleteAll();
     slices_.reserve(boundaries_.size() - 1);
     std::vector<DEVY> records;
+    SliceBase base;
     for (int i = 1; i < countOf(boundaries_); ++i) {
+        base = surface_->baseOf(boundaries_[i - 1], boundaries_[i], base);
+        if (base.segment < 0) continue;
         CSlice& slice = slices_.emplace_back();
         slice.SetLeftRightX(boundaries_[i - 1], boundaries_[i]);
-        if (!fillSlice(slice, sources, records)) slices_.pop_back();
+        if (!fillSlice(slice, base, sources, records)) slices_.pop_back();
     }
 }
 
 // False for a strip without soil. `records` is scratch space, which the slices of a cut share.
-bool CSliceList::fillSlice(CSlice& slice, const Sources& sources, std::vector<DEVY>& records) const {
+bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources, std::vector<DEVY>& records) const {
     const double left = slice.GetLeftX();
     const double right = slice.GetRightX();
-    const SliceBase base = surface_->baseOf(left, right);
-    if (!isvalids(base.centreY)) return false;
     slice.strengthType = base.strength;
 
     records.clear();

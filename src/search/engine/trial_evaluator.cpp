@@ -100,8 +100,8 @@ void TrialEvaluator::analyse(CSliceList& slices, CSpSlideFace& face, CRepMeshPoi
                        key.conditions.plannedFsSeismic, &slices);
     record(trial.normal, fs, pr, slices.GetTotalT(), slices.GetTotalS());
     record(trial.seismic, fsSeismic, prSeismic, slices.GetTotalTTe(), slices.GetTotalSe());
-    trial.ky = driver_.KeisanKhReverse(&slices, kYieldFactor, false);
-    trial.kyResidual = driver_.KeisanKhReverse(&slices, kYieldFactor, true);
+    trial.ky = driver_.yieldAfterFsPr(&slices, kYieldFactor, false);
+    trial.kyResidual = driver_.yieldAfterFsPr(&slices, kYieldFactor, true);
 
     if (job_.anchors && !applyCountermeasure(*job_.anchors, face, trial, key.GetQuake()))
         recordNoCountermeasure(trial);
