@@ -386,7 +386,8 @@ private:
     void takeSurface(const Sources& sources, bool fit);
     void findDirection();
     void cutStrips(const Sources& sources);
-    bool fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources, std::vector<DEVY>& records) const;
+    bool fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
+                   std::vector<DEVY>& records) const;
     void addWater(CSlice& slice, std::span<const DEVY> waterRecords) const;
     void findStrengthsAndLoads();
 

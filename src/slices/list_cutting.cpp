@@ -122,7 +122,8 @@ void CSliceList::cutStrips(const Sources& sources) {
 }
 
 // False for a strip without soil. `records` is scratch space, which the slices of a cut share.
-bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources, std::vector<DEVY>& records) const {
+bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
+                           std::vector<DEVY>& records) const {
     const double left = slice.GetLeftX();
     const double right = slice.GetRightX();
     slice.strengthType = base.strength;

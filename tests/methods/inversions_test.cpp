@@ -134,6 +134,19 @@ TEST_F(Inversions, TheYieldCoefficientPutBackGivesTheTarget) {
     EXPECT_EQ(Calculation(wedge(), 0).driver.KeisanKhReverse(nullptr, 1, false), kUndefined);
 }
 
+TEST_F(Inversions, AYieldCoefficientIsTheSameWhenItBuildsOnTheLastEvaluation) {
+    for (int method = 0; method < countOf(methodTable()); ++method) {
+        for (const LoadingMode mode : {LoadingMode::Normal, LoadingMode::Both}) {
+            const TestSection section = busy().seismic(0.15, mode);
+            Calculation continued(section, method);
+            continued.driver.KeisanFsPr(nullptr, nullptr, nullptr, nullptr, 1.2, 1, nullptr);
+            EXPECT_EQ(continued.driver.yieldAfterFsPr(nullptr, 1, false),
+                      Calculation(section, method).driver.KeisanKhReverse(nullptr, 1, false))
+                << method;
+        }
+    }
+}
+
 TEST_F(Inversions, TheResidualForceGrowsFromTheToe) {
     // Two slices, each of 50 m² on 20.6 m of base.
     const double length = std::hypot(20, 5);
