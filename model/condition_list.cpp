@@ -73,8 +73,8 @@ void CConditionList::bindStrata() {
 }
 
 const SCF* CConditionList::specifiedStrength(StrengthType type) const {
-    const int index = static_cast<int>(type) - static_cast<int>(StrengthType::Specified1);
-    return hasIndex(specifiedStrengths, index) ? &specifiedStrengths[index] : nullptr;
+    if (type < StrengthType::Specified1 || type > StrengthType::Specified3) return nullptr;
+    return &specifiedStrengths[static_cast<int>(type) - static_cast<int>(StrengthType::Specified1)];
 }
 
 void CConditionList::Draw(CDC* dc, ViewInf* view, const CCase* analysisCase) const {

@@ -66,7 +66,9 @@ std::optional<Circle> Circle::through(const CDPoint& a, const CDPoint& b, const 
     if (!(std::abs(turn) > kLeastBend * u.length() * v.length())) return std::nullopt;
     const CDPoint offset =
         CDPoint(dot(u, u) * v.y - dot(v, v) * u.y, dot(v, v) * u.x - dot(u, u) * v.x) / (2 * turn);
-    return Circle{b + offset, offset.length()};
+    const Circle circle{b + offset, offset.length()};
+    if (!isOrdinary(circle.radius) || !circle.centre.IsValidPoint()) return std::nullopt;
+    return circle;
 }
 
 // Measured from the foot of the centre on the line: the usual quadratic squares the distance to the

@@ -18,6 +18,15 @@
 namespace oru::test {
 namespace {
 
+// A centre grid may have millions of cells and lines. Keeping them would pass for the library's allocation.
+struct Screen : RecordingDC {
+    void RoundRect(const CRect&, CSize) override {}
+};
+struct Export : RecordingDxf {
+    void AddVertex(double, double) override {}
+    bool WriteEntity(ExportEntity) override { return true; }
+};
+
 class Document {
 public:
     void transfer(CFile& file, CArchive::Mode mode) {
@@ -33,7 +42,7 @@ public:
     }
 
     void show() {
-        RecordingDC dc;
+        Screen dc;
         ViewInf view(&dc, conditions_.extent, kSmallView);
         showSection(view);
         showSearch(view);
@@ -127,7 +136,7 @@ private:
     CPercoDriver seepage_;
     CQuakeSurveyHead earthquakes_;
 
-    RecordingDxf dxf_;
+    Export dxf_;
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ bool readSeepage(const std::string& bytes) {
 
     CPercoDriver driver;
     driver.Copy(&run.driver);
+    driver.m_nHeader = run.driver.m_nHeader;
     run.bind(driver);
     if (!driver.Load_nelm(files.elements) || !driver.Load_nSFD(files.header) ||
         !driver.Load_nSFR(files.steps) || !driver.Load_nwl(files.waterLines)) {
@@ -45,7 +46,7 @@ bool readSeepage(const std::string& bytes) {
     drawSeepage(driver, view);
     CPercoDriver loaded;
     loadFrom(storedBytes(driver), loaded);
-    return true;
+    return driver.IsResultExist();
 }
 
 template <CString SeepageFiles::*File>

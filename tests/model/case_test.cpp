@@ -250,6 +250,9 @@ TEST(ConditionList, ACopyAndALoadedListHaveSoilsOfTheirOwn) {
         EXPECT_EQ(list->GetF(section.theCase.GetCFID(list)), 20);
         EXPECT_EQ(list->GetF(1), kUndefined);
         EXPECT_EQ(list->specifiedStrength(StrengthType::Specified3)->residualFrictionAngle, 4);
+        for (const StrengthType other :
+             {StrengthType::StratumFriction, StrengthType::Own, StrengthType{INT32_MIN}})
+            EXPECT_EQ(list->specifiedStrength(other), nullptr);
         list->stratumProps[0]->cohesion = 99;
         EXPECT_EQ(section.theCase.strata(list)->at<CSpStratum>(0)->prop().cohesion, 99);
     }

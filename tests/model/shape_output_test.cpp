@@ -58,6 +58,16 @@ TEST(ShapeStorage, RefusesAnUnknownKindAndAGroundWithinAGround) {
     EXPECT_THROW(test::loadFrom(test::storedBytes(outer), ground), CArchiveException);
 }
 
+TEST(ShapeStorage, AnArcTooLargeForNumbersIsStoredAsItsChords) {
+    for (const double far : {1e40, 1e150}) {
+        CSpSlideFace face{{0, 10}, {5, 0}, {far, 0}};
+        face.setArc(0);
+        CSpSlideFace loaded;
+        test::loadFrom(test::storedBytes(*face.surface().TransSpSlide()), loaded);
+        EXPECT_EQ(loaded.points(), face.points());
+    }
+}
+
 TEST(ShapeDrawing, UsesItsOwnPenOrTheSelectedOneAndPutsItBack) {
     test::RecordingDC dc;
     ViewInf view(&dc, {0, 40, -10, 20}, {400, 300});
