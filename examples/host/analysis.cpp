@@ -1,8 +1,8 @@
 #include "examples/host/analysis.h"
 
 #include "examples/host/failure.h"
-#include "model/text_values.h"
-#include "model/units.h"
+#include "model/values/text_values.h"
+#include "model/values/units.h"
 
 namespace oru::host {
 

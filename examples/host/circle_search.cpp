@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "examples/host/failure.h"
-#include "model/slide_surface.h"
-#include "model/topograph.h"
+#include "model/shapes/slide_surface.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/calc_driver.h"
 #include "platform/base/scoped.h"
 #include "platform/graphics/device_context.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/graphics/export_writer.h"
 
 namespace oru::host {

@@ -1,7 +1,7 @@
 #include "examples/host/analysis.h"
 #include "examples/host/failure.h"
-#include "model/slide_face.h"
-#include "model/units.h"
+#include "model/shapes/slide_face.h"
+#include "model/values/units.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/slice_list.h"
 

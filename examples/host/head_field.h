@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/shape.h"
+#include "model/shapes/shape.h"
 
 namespace oru::host {
 

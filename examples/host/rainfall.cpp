@@ -4,7 +4,7 @@
 #include "examples/host/analysis.h"
 #include "examples/host/failure.h"
 #include "examples/host/head_field.h"
-#include "model/slide_face.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/perco_driver.h"
 #include "orucalc/rain_graph.h"
 #include "platform/base/scoped.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "examples/host/toml_table.h"
-#include "model/shapes.h"
-#include "model/units.h"
+#include "model/shapes/shapes.h"
+#include "model/values/units.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/slice_list.h"
 

@@ -5,7 +5,7 @@
 #include "examples/host/anchor_plan.h"
 #include "examples/host/cut_plan.h"
 #include "examples/host/storm.h"
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/arc_set_radius.h"
 
 namespace oru::host {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/base/text.h"
 
 namespace oru::host {

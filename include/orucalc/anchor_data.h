@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "model/anchor_array.h"
-#include "model/anchor_step.h"
-#include "model/formula_codes.h"
+#include "model/anchors/anchor_array.h"
+#include "model/anchors/anchor_step.h"
+#include "model/cases/formula_codes.h"
 #include "orucalc/anchor_settings.h"
 
 namespace oru {

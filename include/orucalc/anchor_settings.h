@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/anchor.h"
-#include "model/anchor_area.h"
-#include "model/numbers.h"
-#include "model/tendon.h"
+#include "model/anchors/anchor.h"
+#include "model/anchors/anchor_area.h"
+#include "model/anchors/tendon.h"
+#include "model/values/numbers.h"
 #include "platform/base/arrays.h"
 
 namespace oru {

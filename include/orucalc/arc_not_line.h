@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/shape.h"
+#include "model/shapes/shape.h"
 #include "orucalc/arc_set.h"
 #include "platform/graphics/colour.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "orucalc/setting_codes.h"
 #include "platform/base/text.h"
 #include "platform/windows/message_box.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/polygon.h"
+#include "model/shapes/polygon.h"
 #include "orucalc/arc_set.h"
 #include "orucalc/centre_grid.h"
 #include "orucalc/repeat_array.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/formula_codes.h"
+#include "model/cases/formula_codes.h"
 #include "platform/base/arrays.h"
 
 namespace oru {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "orucalc/setting_codes.h"
 
 namespace oru {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/case.h"
-#include "model/slide_face.h"
-#include "model/topograph.h"
-#include "model/water_level.h"
+#include "model/cases/case.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/topograph.h"
+#include "model/shapes/water_level.h"
 #include "orucalc/anchor_settings.h"
 
 namespace oru {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/shape.h"
+#include "model/shapes/shape.h"
 #include "orucalc/value_code.h"
 #include "platform/graphics/colour.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/formula_codes.h"
+#include "model/cases/formula_codes.h"
 #include "orucalc/arc_not_line.h"
 #include "orucalc/arc_set_radius.h"
 

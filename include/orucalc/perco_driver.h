@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/topograph.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/perco_records.h"
 #include "orucalc/perco_result.h"
 

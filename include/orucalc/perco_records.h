@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "model/point.h"
-#include "model/stratum_properties.h"
+#include "model/geometry/point.h"
+#include "model/shapes/stratum_properties.h"
 
 namespace oru {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "model/water_level.h"
+#include "model/shapes/water_level.h"
 #include "orucalc/arc_calc_result.h"
 #include "orucalc/result_grid.h"
 

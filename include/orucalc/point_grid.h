@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/shape.h"
+#include "model/shapes/shape.h"
 #include "platform/windows/spreadsheet.h"
 
 namespace oru {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/point_arrays.h"
+#include "model/values/point_arrays.h"
 #include "orucalc/newmark.h"
 #include "platform/base/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/numbers.h"
+#include "model/values/numbers.h"
 #include "platform/graphics/device_geometry.h"
 
 namespace oru {

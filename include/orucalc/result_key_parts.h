@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "model/formula_codes.h"
-#include "model/numbers.h"
+#include "model/cases/formula_codes.h"
+#include "model/values/numbers.h"
 #include "orucalc/value_code.h"
 #include "platform/graphics/colour.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "platform/windows/message_box.h"
 
 namespace oru {

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "model/arc.h"
-#include "model/devy.h"
-#include "model/strength_type.h"
+#include "model/geometry/arc.h"
+#include "model/shapes/devy.h"
+#include "model/shapes/strength_type.h"
 #include "orucalc/slice_result.h"
 #include "platform/base/arrays.h"
 

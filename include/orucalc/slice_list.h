@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "model/arbitrary_forces.h"
-#include "model/formula_codes.h"
-#include "model/point_arrays.h"
-#include "model/slide_surface.h"
+#include "model/cases/arbitrary_forces.h"
+#include "model/cases/formula_codes.h"
+#include "model/shapes/slide_surface.h"
+#include "model/values/point_arrays.h"
 #include "orucalc/show_info.h"
 #include "orucalc/slice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/shape_array.h"
-#include "model/water_level.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/water_level.h"
 
 namespace oru {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/numbers.h"
+#include "model/values/numbers.h"
 
 namespace oru {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "model/strength_set.h"
-#include "model/units.h"
+#include "model/cases/strength_set.h"
+#include "model/values/units.h"
 #include "orucalc/strength_key.h"
 #include "platform/windows/dialog.h"
 #include "res/dialogs/strengths.h"

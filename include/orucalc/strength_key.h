@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/numbers.h"
-#include "model/shape.h"
-#include "model/strength_type.h"
+#include "model/shapes/shape.h"
+#include "model/shapes/strength_type.h"
+#include "model/values/numbers.h"
 
 namespace oru {
 

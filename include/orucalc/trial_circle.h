@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/numbers.h"
-#include "model/slide_surface.h"
+#include "model/shapes/slide_surface.h"
+#include "model/values/numbers.h"
 #include "orucalc/value_code.h"
 #include "platform/base/arrays.h"
 #include "platform/graphics/colour.h"

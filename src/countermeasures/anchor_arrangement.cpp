@@ -1,6 +1,6 @@
 // From the arrangement areas to the calculation array.
 
-#include "model/topograph.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/anchor_data.h"
 
 namespace oru {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <memory>
 
-#include "model/case.h"
-#include "model/condition_list.h"
-#include "model/defined_arithmetic.h"
-#include "model/geometry.h"
-#include "model/slide_face.h"
-#include "model/topograph.h"
-#include "model/units.h"
+#include "model/cases/case.h"
+#include "model/cases/condition_list.h"
+#include "model/geometry/geometry.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/topograph.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 #include "orucalc/anchor_data.h"
 
 namespace oru {

@@ -3,9 +3,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "model/case.h"
-#include "model/defined_arithmetic.h"
-#include "model/slide_face.h"
+#include "model/cases/case.h"
+#include "model/shapes/slide_face.h"
+#include "model/values/defined_arithmetic.h"
 
 namespace oru {
 namespace {

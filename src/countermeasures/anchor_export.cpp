@@ -1,6 +1,6 @@
 #include <array>
 
-#include "model/case.h"
+#include "model/cases/case.h"
 #include "orucalc/anchor_data.h"
 #include "platform/graphics/export_writer.h"
 

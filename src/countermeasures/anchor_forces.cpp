@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "countermeasures/force_tally.h"
-#include "model/case.h"
-#include "model/defined_arithmetic.h"
-#include "model/units.h"
+#include "model/cases/case.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 #include "orucalc/anchor_data.h"
 #include "orucalc/anchor_result.h"
 #include "orucalc/calc_driver.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "model/defined_arithmetic.h"
-#include "model/text_values.h"
-#include "model/xml_node.h"
+#include "model/files/xml_node.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/text_values.h"
 #include "orucalc/anchor_data.h"
 #include "platform/windows/message_box.h"
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "model/anchor.h"
-#include "model/case.h"
-#include "model/view.h"
+#include "model/anchors/anchor.h"
+#include "model/cases/case.h"
+#include "model/geometry/view.h"
 #include "platform/graphics/device_context.h"
 
 namespace oru {

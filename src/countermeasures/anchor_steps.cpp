@@ -5,8 +5,8 @@
 #include <numbers>
 #include <utility>
 
-#include "model/defined_arithmetic.h"
-#include "model/topograph.h"
+#include "model/shapes/topograph.h"
+#include "model/values/defined_arithmetic.h"
 #include "orucalc/anchor_data.h"
 
 namespace oru {

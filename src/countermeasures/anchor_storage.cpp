@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/anchor_data.h"
 #include "platform/base/archive.h"
 

@@ -1,7 +1,7 @@
 #include "countermeasures/anchorage_strip.h"
 
-#include "model/defined_arithmetic.h"
-#include "model/units.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 
 namespace oru {
 namespace {

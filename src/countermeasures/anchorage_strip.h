@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/anchor.h"
-#include "model/case.h"
-#include "model/slide_face.h"
+#include "model/anchors/anchor.h"
+#include "model/cases/case.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/slice_list.h"
 
 namespace oru {

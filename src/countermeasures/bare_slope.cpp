@@ -1,6 +1,6 @@
 #include "countermeasures/bare_slope.h"
 
-#include "model/units.h"
+#include "model/values/units.h"
 
 namespace oru {
 namespace {

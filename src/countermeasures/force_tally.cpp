@@ -1,7 +1,7 @@
 #include "countermeasures/force_tally.h"
 
-#include "model/defined_arithmetic.h"
-#include "model/units.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 
 namespace oru {
 

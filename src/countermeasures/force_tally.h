@@ -3,7 +3,7 @@
 // The bookkeeping that anchors and geotextiles share. A force that cannot be computed makes every sum
 // that it enters undefined, and with them the safety factor.
 
-#include "model/formula_codes.h"
+#include "model/cases/formula_codes.h"
 #include "orucalc/anchor_settings.h"
 #include "orucalc/trial_circle.h"
 

@@ -6,9 +6,9 @@
 
 #include "countermeasures/anchorage_strip.h"
 #include "countermeasures/force_tally.h"
-#include "model/defined_arithmetic.h"
-#include "model/topograph.h"
-#include "model/units.h"
+#include "model/shapes/topograph.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 #include "orucalc/anchor_data.h"
 
 namespace oru {

@@ -1,9 +1,9 @@
 #include "dialogs/strata_sheet.h"
 
-#include "model/grid_cells.h"
-#include "model/shape_array.h"
-#include "model/stratum.h"
-#include "model/units.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
+#include "model/values/grid_cells.h"
+#include "model/values/units.h"
 
 namespace oru {
 

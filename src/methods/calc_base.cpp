@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/strength_records.h"
+#include "model/cases/strength_records.h"
 
 namespace oru {
 

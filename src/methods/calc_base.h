@@ -4,8 +4,8 @@
 
 #include "methods/method_table.h"
 #include "methods/slice_view.h"
-#include "model/case.h"
-#include "model/point_arrays.h"
+#include "model/cases/case.h"
+#include "model/values/point_arrays.h"
 #include "orucalc/calc_info.h"
 #include "orucalc/slice_list.h"
 

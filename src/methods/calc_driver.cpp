@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "methods/calc_base.h"
-#include "model/strength_set.h"
+#include "model/cases/strength_set.h"
 
 namespace oru {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/slide_face.h"
-#include "model/topograph.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/topograph.h"
 
 namespace oru {
 namespace {

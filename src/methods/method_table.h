@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/formula_codes.h"
+#include "model/cases/formula_codes.h"
 
 namespace oru {
 

@@ -1,6 +1,6 @@
 #include "methods/shin_janbu.h"
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 
 namespace oru {
 namespace {

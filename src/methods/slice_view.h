@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/slice.h"
 
 namespace oru {

@@ -2,7 +2,7 @@
 
 // What the search asks of the countermeasure design, which implements it.
 
-#include "model/formula_codes.h"
+#include "model/cases/formula_codes.h"
 
 namespace oru {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/condition_list.h"
-#include "model/paths.h"
+#include "model/cases/condition_list.h"
+#include "model/files/paths.h"
 #include "orucalc/perco_driver.h"
 
 namespace oru {

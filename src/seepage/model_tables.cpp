@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/perco_driver.h"
 
 namespace oru {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 
 namespace oru {
 

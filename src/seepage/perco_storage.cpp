@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/perco_driver.h"
 #include "platform/base/archive.h"
 

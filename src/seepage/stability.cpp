@@ -1,7 +1,7 @@
 // The stability of the slope at each output time, with that time's water level in place of the case's.
 
-#include "model/condition_list.h"
-#include "model/scoped_shape.h"
+#include "model/cases/condition_list.h"
+#include "model/cases/scoped_shape.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/calc_driver.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <ranges>
 
-#include "model/case.h"
-#include "model/value_range.h"
+#include "model/cases/case.h"
+#include "model/values/value_range.h"
 #include "orucalc/perco_driver.h"
 #include "platform/base/scoped.h"
 #include "seepage/element_corners.h"

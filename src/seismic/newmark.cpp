@@ -1,6 +1,6 @@
 #include "orucalc/newmark.h"
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "platform/base/archive.h"
 #include "platform/base/arrays.h"
 

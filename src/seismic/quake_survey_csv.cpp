@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/text_values.h"
+#include "model/values/text_values.h"
 #include "orucalc/quake_survey.h"
 #include "platform/base/file.h"
 #include "platform/windows/message_box.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "model/devy.h"
-#include "model/numbers.h"
+#include "model/shapes/devy.h"
+#include "model/values/numbers.h"
 
 namespace oru {
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "model/case.h"
-#include "model/condition_list.h"
-#include "model/load.h"
-#include "model/slide_face.h"
-#include "model/topograph.h"
-#include "model/water_level.h"
+#include "model/cases/case.h"
+#include "model/cases/condition_list.h"
+#include "model/shapes/load.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/topograph.h"
+#include "model/shapes/water_level.h"
 #include "orucalc/slice_list.h"
 #include "slices/levels.h"
 

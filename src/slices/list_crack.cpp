@@ -1,8 +1,8 @@
 // The tension crack of a cut: its line, the water in it, and the slices that it runs through.
 
-#include "model/case.h"
-#include "model/units.h"
-#include "model/water_level.h"
+#include "model/cases/case.h"
+#include "model/shapes/water_level.h"
+#include "model/values/units.h"
 #include "orucalc/slice_list.h"
 #include "slices/levels.h"
 

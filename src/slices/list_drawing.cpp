@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/case.h"
-#include "model/condition_list.h"
-#include "model/slide_face.h"
-#include "model/units.h"
-#include "model/view.h"
-#include "model/water_level.h"
+#include "model/cases/case.h"
+#include "model/cases/condition_list.h"
+#include "model/geometry/view.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/water_level.h"
+#include "model/values/units.h"
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"
 #include "platform/graphics/device_context.h"

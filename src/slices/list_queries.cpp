@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/strength_records.h"
+#include "model/cases/strength_records.h"
 #include "orucalc/slice_list.h"
 
 namespace oru {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/slice_list.h"
 
 namespace oru {

@@ -1,6 +1,6 @@
 // The base of a slice, and the sizes and centroids of its layers.
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/slice.h"
 #include "slices/levels.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/case.h"
-#include "model/load.h"
+#include "model/cases/case.h"
+#include "model/shapes/load.h"
 #include "orucalc/slice_list.h"
 
 namespace oru {

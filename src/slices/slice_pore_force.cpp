@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/case.h"
-#include "model/units.h"
+#include "model/cases/case.h"
+#include "model/values/units.h"
 #include "orucalc/slice.h"
 #include "slices/levels.h"
 

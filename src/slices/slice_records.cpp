@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/boring.h"
-#include "model/shape_array.h"
-#include "model/stratum.h"
+#include "model/shapes/boring.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/slice.h"
 #include "slices/levels.h"
 

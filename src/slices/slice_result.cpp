@@ -1,6 +1,6 @@
 #include "orucalc/slice_result.h"
 
-#include "model/load.h"
+#include "model/shapes/load.h"
 
 namespace oru {
 namespace {

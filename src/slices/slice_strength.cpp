@@ -1,9 +1,9 @@
 // The strength on the base of a slice.
 
-#include "model/case.h"
-#include "model/condition_list.h"
-#include "model/stratum.h"
-#include "model/strength_records.h"
+#include "model/cases/case.h"
+#include "model/cases/condition_list.h"
+#include "model/cases/strength_records.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/slice.h"
 
 namespace oru {

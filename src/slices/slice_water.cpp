@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/case.h"
-#include "model/stratum.h"
-#include "model/units.h"
+#include "model/cases/case.h"
+#include "model/shapes/stratum.h"
+#include "model/values/units.h"
 #include "orucalc/slice.h"
 #include "slices/levels.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "anchor_design.h"
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/anchor_print_flag.h"
 #include "support/archives.h"
 #include "support/recorders.h"

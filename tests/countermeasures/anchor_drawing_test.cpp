@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "anchor_design.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "support/recorders.h"
 
 namespace oru::test {

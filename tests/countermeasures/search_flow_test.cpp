@@ -1,5 +1,5 @@
 #include "countermeasures/driven_design.h"
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "support/dialog_driver.h"
 #include "support/impatient_view.h"
 

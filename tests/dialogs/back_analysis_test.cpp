@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/calc_select_reverse.h"
 #include "orucalc/strength_graph.h"
 #include "res/dialogs/back_analysis.h"

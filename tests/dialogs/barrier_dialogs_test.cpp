@@ -1,7 +1,7 @@
 // The dialogs of the pass lines, the not-pass lines and the not-pass strata.
 
-#include "model/shape_array.h"
-#include "model/stratum.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_not_line.h"
 #include "orucalc/host_messages.h"

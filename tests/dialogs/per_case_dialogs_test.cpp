@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/calc_select_driver.h"
 #include "res/dialogs/per_case.h"
 #include "support/dialog_driver.h"

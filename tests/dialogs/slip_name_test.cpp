@@ -1,4 +1,4 @@
-#include "model/slide_face.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/slip_name_dialog.h"
 #include "support/dialog_driver.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/numbers.h"
+#include "model/values/numbers.h"
 #include "platform/base/text.h"
 
 namespace oru::test {

@@ -1,7 +1,7 @@
 #include "fuzz/document.h"
 
-#include "model/condition_list.h"
-#include "model/document_version.h"
+#include "model/cases/condition_list.h"
+#include "model/files/document_version.h"
 #include "orucalc/anchor_driver.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/calc_driver.h"

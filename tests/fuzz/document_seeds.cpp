@@ -1,7 +1,7 @@
 #include "countermeasures/driven_design.h"
 #include "fuzz/document.h"
 #include "fuzz/small_seepage_run.h"
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/calc_res_array.h"
 #include "orucalc/quake_survey.h"
 

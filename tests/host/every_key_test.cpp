@@ -9,7 +9,7 @@
 #include "examples/host/failure.h"
 #include "examples/host/section.h"
 #include "host/run_host.h"
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"
 #include "support/test_files.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "host/run_host.h"
-#include "model/text_values.h"
+#include "model/values/text_values.h"
 #include "platform/base/file.h"
 #include "support/test_files.h"
 

@@ -9,7 +9,7 @@
 #include "examples/host/window/crack_commands.h"
 #include "examples/host/window/main_window.h"
 #include "host/run_host.h"
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/host_messages.h"
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"

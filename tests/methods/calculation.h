@@ -6,7 +6,7 @@
 #include <string>
 
 #include "methods/method_table.h"
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/slice_list.h"
 #include "platform/base/scoped.h"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "calculation.h"
-#include "model/text_values.h"
+#include "model/values/text_values.h"
 
 namespace oru::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/anchor_area.h"
+#include "model/anchors/anchor_area.h"
 
 namespace oru {
 namespace {

@@ -1,11 +1,11 @@
-#include "model/case.h"
+#include "model/cases/case.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "model/arbitrary_forces.h"
-#include "model/units.h"
+#include "model/cases/arbitrary_forces.h"
+#include "model/values/units.h"
 #include "support/archives.h"
 #include "support/recorders.h"
 #include "support/test_section.h"

@@ -1,4 +1,4 @@
-#include "model/load.h"
+#include "model/shapes/load.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "model/numbers.h"
+#include "model/values/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "model/text_values.h"
-#include "model/units.h"
+#include "model/values/text_values.h"
+#include "model/values/units.h"
 
 namespace oru {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/shapes.h"
+#include "model/shapes/shapes.h"
 
 namespace oru::test {
 

@@ -1,7 +1,7 @@
 // Shapes in archives, on a device and in a drawing file.
 
-#include "model/shapes.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/shapes.h"
 #include "platform/qt/image.h"
 #include "support/archives.h"
 #include "support/recorders.h"

@@ -1,8 +1,8 @@
-#include "model/view.h"
+#include "model/geometry/view.h"
 
 #include <gtest/gtest.h>
 
-#include "model/point.h"
+#include "model/geometry/point.h"
 #include "support/recorders.h"
 
 namespace oru {

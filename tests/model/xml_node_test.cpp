@@ -1,4 +1,4 @@
-#include "model/xml_node.h"
+#include "model/files/xml_node.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "model/grid_cells.h"
+#include "model/values/grid_cells.h"
 #include "platform/qt/widget_peer.h"
 #include "platform/qt/windows.h"
 #include "platform/windows/desktop.h"

@@ -1,4 +1,4 @@
-#include "model/paths.h"
+#include "model/files/paths.h"
 #include "seepage/seepage_run.h"
 #include "support/archives.h"
 

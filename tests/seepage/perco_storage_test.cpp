@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/perco_driver.h"
 #include "support/archives.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/case.h"
+#include "model/cases/case.h"
 #include "orucalc/perco_driver.h"
 #include "seepage/figures.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "support/archives.h"
 #include "support/recorders.h"
 #include "support/test_files.h"

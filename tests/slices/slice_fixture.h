@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/slice_list.h"
 #include "support/test_section.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "res/dialogs/progress.h"
 #include "support/dialog_driver.h"
 

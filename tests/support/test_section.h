@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/condition_list.h"
-#include "model/shapes.h"
+#include "model/cases/condition_list.h"
+#include "model/shapes/shapes.h"
 
 namespace oru::test {
 

@@ -2,7 +2,7 @@
 
 #include "examples/host/window/condition_commands.h"
 #include "examples/host/window/crack_commands.h"
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/filter_dialogs.h"
 #include "orucalc/grid_style_dialog.h"
 #include "orucalc/line_style_dialogs.h"

@@ -1,6 +1,6 @@
 #include "examples/host/window/crack_commands.h"
 
-#include "model/topograph.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/calc_select_driver.h"
 #include "orucalc/strength_dialogs.h"
 

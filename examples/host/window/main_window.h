@@ -3,7 +3,7 @@
 #include <QMainWindow>
 
 #include "examples/host/window/commands.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "platform/windows/displays.h"
 
 class QLabel;

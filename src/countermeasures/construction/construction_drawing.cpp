@@ -1,8 +1,8 @@
 // The section at a stage of the cut, and the marks of the cut levels.
 
 #include "countermeasures/anchor_painter.h"
-#include "model/condition_list.h"
-#include "model/load.h"
+#include "model/cases/condition_list.h"
+#include "model/shapes/load.h"
 #include "orucalc/construction.h"
 #include "platform/base/scoped.h"
 

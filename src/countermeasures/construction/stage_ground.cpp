@@ -1,8 +1,8 @@
 // The cut level of a stage, its ground, and the earth that it moves.
 
-#include "model/condition_list.h"
-#include "model/defined_arithmetic.h"
-#include "model/units.h"
+#include "model/cases/condition_list.h"
+#include "model/values/defined_arithmetic.h"
+#include "model/values/units.h"
 #include "orucalc/construction.h"
 
 namespace oru {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "countermeasures/bare_slope.h"
-#include "model/scoped_shape.h"
+#include "model/cases/scoped_shape.h"
 #include "orucalc/anchor_data.h"
 #include "orucalc/construction.h"
 #include "platform/base/scoped.h"

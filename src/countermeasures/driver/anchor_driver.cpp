@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/archive.h"

@@ -1,7 +1,7 @@
 // The flows on a fixed slip surface.
 
 #include "countermeasures/bare_slope.h"
-#include "model/scoped_shape.h"
+#include "model/cases/scoped_shape.h"
 #include "orucalc/anchor_driver.h"
 #include "platform/base/scoped.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/stratum.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/anchor_driver.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/repeat_list.h"

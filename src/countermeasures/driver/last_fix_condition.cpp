@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "model/condition_list.h"
-#include "model/document_version.h"
+#include "model/cases/condition_list.h"
+#include "model/files/document_version.h"
 #include "orucalc/anchor_driver.h"
 #include "platform/base/archive.h"
 

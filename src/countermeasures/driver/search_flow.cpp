@@ -1,6 +1,6 @@
 // The flows over the slip-circle search.
 
-#include "model/scoped_shape.h"
+#include "model/cases/scoped_shape.h"
 #include "orucalc/anchor_driver.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_pass.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/shape_array.h"
-#include "model/stratum.h"
-#include "model/unit_captions.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
+#include "model/values/unit_captions.h"
 #include "orucalc/strength_graph.h"
 #include "orucalc/trial_circle.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/unit_captions.h"
+#include "model/values/unit_captions.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/trial_circle.h"
 

@@ -1,6 +1,6 @@
 #include "orucalc/base_case_dialog.h"
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/construction.h"
 
 namespace oru {

@@ -1,4 +1,4 @@
-#include "model/grid_cells.h"
+#include "model/values/grid_cells.h"
 #include "orucalc/colour_controls.h"
 #include "platform/windows/desktop.h"
 

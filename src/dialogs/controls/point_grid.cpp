@@ -1,6 +1,6 @@
 #include "orucalc/point_grid.h"
 
-#include "model/grid_cells.h"
+#include "model/values/grid_cells.h"
 
 namespace oru {
 

@@ -1,9 +1,9 @@
 #include "orucalc/crack_depth_dialog.h"
 
 #include "dialogs/strata_sheet.h"
-#include "model/shape_array.h"
-#include "model/stratum.h"
-#include "model/unit_captions.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
+#include "model/values/unit_captions.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/explanation_dialogs.h"
 #include "orucalc/host_messages.h"

@@ -1,6 +1,6 @@
 #include "orucalc/remark_dialog.h"
 
-#include "model/paths.h"
+#include "model/files/paths.h"
 
 namespace oru {
 

@@ -1,9 +1,9 @@
 #include "dialogs/per_case/crack_draft.h"
 
-#include "model/topograph.h"
-#include "model/units.h"
-#include "model/view.h"
-#include "model/water_level.h"
+#include "model/geometry/view.h"
+#include "model/shapes/topograph.h"
+#include "model/shapes/water_level.h"
+#include "model/values/units.h"
 #include "platform/graphics/device_context.h"
 
 namespace oru {

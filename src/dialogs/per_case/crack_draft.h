@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "model/case.h"
-#include "model/crack_line.h"
-#include "model/slide_surface.h"
+#include "model/cases/case.h"
+#include "model/shapes/crack_line.h"
+#include "model/shapes/slide_surface.h"
 
 namespace oru {
 

@@ -1,8 +1,8 @@
 #include "dialogs/per_case/janbu_crack_dialog.h"
 
 #include "dialogs/strengths/strength_choices.h"
-#include "model/condition_list.h"
-#include "model/unit_captions.h"
+#include "model/cases/condition_list.h"
+#include "model/values/unit_captions.h"
 
 namespace oru {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/case.h"
+#include "model/cases/case.h"
 #include "platform/windows/dialog.h"
 #include "res/dialogs/per_case.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "platform/windows/edits.h"
 
 namespace oru {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/result_key_parts.h"
 #include "platform/windows/dialog.h"
 #include "res/dialogs/result_filters.h"

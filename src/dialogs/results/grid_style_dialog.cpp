@@ -1,7 +1,7 @@
 #include "orucalc/grid_style_dialog.h"
 
-#include "model/unit_captions.h"
-#include "model/units.h"
+#include "model/values/unit_captions.h"
+#include "model/values/units.h"
 #include "orucalc/result_key.h"
 #include "res/dialogs/result_styles.h"
 

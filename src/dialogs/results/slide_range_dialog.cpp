@@ -1,6 +1,6 @@
 #include "orucalc/slide_range_dialog.h"
 
-#include "model/grid_cells.h"
+#include "model/values/grid_cells.h"
 #include "orucalc/result_key.h"
 #include "res/dialogs/slide_range.h"
 

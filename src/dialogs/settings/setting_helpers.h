@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/grid_cells.h"
+#include "model/values/grid_cells.h"
 
 namespace oru {
 

@@ -1,7 +1,7 @@
 #include "orucalc/slip_name_dialog.h"
 
-#include "model/slide_face.h"
-#include "model/units.h"
+#include "model/shapes/slide_face.h"
+#include "model/values/units.h"
 
 namespace oru {
 

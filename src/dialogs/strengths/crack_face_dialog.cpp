@@ -1,5 +1,5 @@
 #include "dialogs/strengths/strength_choices.h"
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/strength_dialogs.h"
 
 namespace oru {

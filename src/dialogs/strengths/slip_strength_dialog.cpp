@@ -1,6 +1,6 @@
 #include "dialogs/strengths/strength_choices.h"
-#include "model/condition_list.h"
-#include "model/units.h"
+#include "model/cases/condition_list.h"
+#include "model/values/units.h"
 #include "orucalc/strength_dialogs.h"
 
 namespace oru {

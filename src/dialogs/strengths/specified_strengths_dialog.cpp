@@ -1,4 +1,4 @@
-#include "model/unit_captions.h"
+#include "model/values/unit_captions.h"
 #include "orucalc/strength_dialogs.h"
 
 namespace oru {

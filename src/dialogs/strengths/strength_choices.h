@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/strength_type.h"
+#include "model/shapes/strength_type.h"
 #include "platform/windows/buttons.h"
 
 namespace oru {

@@ -2,8 +2,8 @@
 
 #include "orucalc/arc_case.h"
 
-#include "model/document_version.h"
-#include "model/shape_array.h"
+#include "model/files/document_version.h"
+#include "model/shapes/shape_array.h"
 #include "orucalc/repeat_list.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/archive.h"

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "model/slide_surface.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/slide_surface.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/scoped.h"

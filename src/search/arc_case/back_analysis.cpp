@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/units.h"
+#include "model/values/units.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/trial_circle.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/topograph.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/arc_case.h"
 
 namespace oru {

@@ -1,6 +1,6 @@
 #include "search/engine/grid_search.h"
 
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/result_grid.h"
 

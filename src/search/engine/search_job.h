@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/case.h"
-#include "model/topograph.h"
+#include "model/cases/case.h"
+#include "model/shapes/topograph.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/repeat_list.h"
 

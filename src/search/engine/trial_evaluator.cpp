@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/slide_face.h"
-#include "model/units.h"
+#include "model/shapes/slide_face.h"
+#include "model/values/units.h"
 #include "orucalc/slice_options.h"
 #include "orucalc/trial_circle.h"
 #include "platform/base/scoped.h"

@@ -1,6 +1,6 @@
 #include "search/engine/trial_screen.h"
 
-#include "model/slide_face.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/arc_set_radius.h"
 
 namespace oru {

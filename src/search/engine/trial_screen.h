@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/slide_surface.h"
+#include "model/shapes/slide_surface.h"
 #include "search/engine/search_job.h"
 
 namespace oru {

@@ -1,7 +1,7 @@
 // The texts that describe a key's filters on screen and in print.
 
-#include "model/unit_captions.h"
-#include "model/units.h"
+#include "model/values/unit_captions.h"
+#include "model/values/units.h"
 #include "orucalc/result_key.h"
 
 namespace oru {

@@ -1,6 +1,6 @@
 // The archive layouts of the result keys.
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/result_key.h"
 #include "platform/base/archive.h"
 

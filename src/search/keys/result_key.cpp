@@ -1,6 +1,6 @@
 #include "orucalc/result_key.h"
 
-#include "model/case.h"
+#include "model/cases/case.h"
 
 namespace oru {
 

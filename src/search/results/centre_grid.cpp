@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "model/shape.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/shape.h"
 #include "platform/base/archive.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/export_writer.h"

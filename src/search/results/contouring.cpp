@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "model/point_arrays.h"
-#include "model/polygon.h"
-#include "model/shape_array.h"
+#include "model/shapes/polygon.h"
+#include "model/shapes/shape_array.h"
+#include "model/values/point_arrays.h"
 #include "orucalc/contour.h"
 #include "orucalc/result_grid.h"
 #include "orucalc/result_key.h"

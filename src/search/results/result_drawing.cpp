@@ -1,10 +1,10 @@
 // A result grid and its contours on a device context and in a drawing file.
 
-#include "model/polygon.h"
-#include "model/shape_array.h"
-#include "model/slide_surface.h"
-#include "model/units.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/polygon.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/slide_surface.h"
+#include "model/values/units.h"
 #include "orucalc/contour.h"
 #include "orucalc/result_grid.h"
 #include "orucalc/result_key.h"

@@ -1,6 +1,6 @@
 #include "orucalc/result_grid.h"
 
-#include "model/shape_array.h"
+#include "model/shapes/shape_array.h"
 
 namespace oru {
 

@@ -1,8 +1,8 @@
 // The archive layouts of a result grid and its trial circles.
 
-#include "model/document_version.h"
-#include "model/shape_array.h"
-#include "model/slide_face.h"
+#include "model/files/document_version.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/archive.h"
 

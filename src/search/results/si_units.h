@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "model/units.h"
+#include "model/values/units.h"
 
 namespace oru {
 

@@ -1,6 +1,6 @@
 #include "orucalc/trial_circle.h"
 
-#include "model/slide_face.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/result_key.h"
 #include "search/results/si_units.h"
 

@@ -1,7 +1,7 @@
 #include "orucalc/arc_not_line.h"
 
-#include "model/document_version.h"
-#include "model/view.h"
+#include "model/files/document_version.h"
+#include "model/geometry/view.h"
 #include "orucalc/setting_dialog.h"
 #include "platform/base/archive.h"
 #include "platform/graphics/device_context.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/arc.h"
-#include "model/document_version.h"
-#include "model/slide_surface.h"
+#include "model/files/document_version.h"
+#include "model/geometry/arc.h"
+#include "model/shapes/slide_surface.h"
 #include "orucalc/result_grid.h"
 #include "platform/base/archive.h"
 #include "search/settings/radius_steps.h"

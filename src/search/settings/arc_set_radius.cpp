@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/document_version.h"
-#include "model/units.h"
+#include "model/files/document_version.h"
+#include "model/values/units.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/result_grid.h"
 #include "orucalc/setting_dialog.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "model/document_version.h"
-#include "model/shape_array.h"
-#include "model/stratum.h"
-#include "model/view.h"
+#include "model/files/document_version.h"
+#include "model/geometry/view.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
 #include "platform/base/archive.h"

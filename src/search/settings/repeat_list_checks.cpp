@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/shape_array.h"
-#include "model/slide_surface.h"
-#include "model/stratum.h"
+#include "model/shapes/shape_array.h"
+#include "model/shapes/slide_surface.h"
+#include "model/shapes/stratum.h"
 #include "orucalc/repeat_list.h"
 #include "orucalc/slice_list.h"
 

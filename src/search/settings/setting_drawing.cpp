@@ -1,6 +1,6 @@
 // How the search settings show themselves.
 
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "orucalc/arc_set_pass.h"
 #include "platform/graphics/device_context.h"
 

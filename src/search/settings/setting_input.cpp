@@ -1,7 +1,7 @@
 // How the search settings open their dialogs and take the mouse.
 
-#include "model/shape_array.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/shape_array.h"
 #include "orucalc/arc_set_pass.h"
 #include "orucalc/host_messages.h"
 #include "orucalc/setting_dialog.h"

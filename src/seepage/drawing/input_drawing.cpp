@@ -1,6 +1,6 @@
 // The ground model, and the marks of what the seepage programs are given.
 
-#include "model/condition_list.h"
+#include "model/cases/condition_list.h"
 #include "orucalc/perco_driver.h"
 #include "platform/base/scoped.h"
 #include "platform/graphics/device_context.h"

@@ -1,7 +1,7 @@
 // The finite-element mesh, and the results that lie on it.
 
-#include "model/value_range.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/values/value_range.h"
 #include "orucalc/perco_driver.h"
 #include "platform/graphics/gradient.h"
 #include "seepage/drawing/marks.h"

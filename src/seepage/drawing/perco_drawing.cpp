@@ -1,6 +1,6 @@
 // The order of the seepage drawing's layers, and the two that show the stability calculation.
 
-#include "model/case.h"
+#include "model/cases/case.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/perco_driver.h"

@@ -1,6 +1,6 @@
 #include "seepage/graphs/graph_frame.h"
 
-#include "model/numbers.h"
+#include "model/values/numbers.h"
 
 namespace oru {
 namespace {

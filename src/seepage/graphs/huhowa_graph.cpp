@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/stratum_properties.h"
+#include "model/shapes/stratum_properties.h"
 #include "orucalc/perco_driver.h"
 #include "seepage/graphs/graph_frame.h"
 

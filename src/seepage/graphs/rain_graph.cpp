@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/case.h"
-#include "model/value_range.h"
+#include "model/cases/case.h"
+#include "model/values/value_range.h"
 #include "orucalc/perco_driver.h"
 #include "seepage/graphs/graph_frame.h"
 

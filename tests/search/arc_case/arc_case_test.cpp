@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "model/document_version.h"
-#include "model/units.h"
+#include "model/files/document_version.h"
+#include "model/values/units.h"
 #include "support/archives.h"
 #include "support/recorders.h"
 #include "support/test_search.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "search/engine/bishop_search.h"
 #include "support/archives.h"
 #include "support/recorders.h"

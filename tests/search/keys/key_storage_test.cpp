@@ -1,6 +1,6 @@
 #include <map>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "orucalc/result_key.h"
 #include "support/archives.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/case.h"
-#include "model/units.h"
+#include "model/cases/case.h"
+#include "model/values/units.h"
 #include "orucalc/arc_case.h"
 
 namespace oru {

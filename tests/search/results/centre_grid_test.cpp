@@ -1,7 +1,7 @@
 #include "orucalc/centre_grid.h"
 
-#include "model/shape.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/shapes/shape.h"
 #include "support/archives.h"
 #include "support/recorders.h"
 

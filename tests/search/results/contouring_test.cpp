@@ -3,8 +3,8 @@
 #include <map>
 
 #include "made_up_results.h"
-#include "model/polygon.h"
-#include "model/shape_array.h"
+#include "model/shapes/polygon.h"
+#include "model/shapes/shape_array.h"
 #include "orucalc/contour.h"
 #include "platform/base/scoped.h"
 

@@ -2,7 +2,7 @@
 
 // Result grids with made-up values, so that their tests need no search.
 
-#include "model/slide_face.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/result_grid.h"
 #include "orucalc/result_key.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "made_up_results.h"
-#include "model/units.h"
-#include "model/view.h"
+#include "model/geometry/view.h"
+#include "model/values/units.h"
 #include "orucalc/contour.h"
 #include "platform/base/scoped.h"
 #include "support/recorders.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "made_up_results.h"
-#include "model/shape_array.h"
-#include "model/units.h"
+#include "model/shapes/shape_array.h"
+#include "model/values/units.h"
 
 namespace oru {
 namespace {

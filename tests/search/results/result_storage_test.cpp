@@ -1,7 +1,7 @@
 #include <map>
 
 #include "made_up_results.h"
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "support/archives.h"
 
 namespace oru {

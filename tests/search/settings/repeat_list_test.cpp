@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "model/document_version.h"
+#include "model/files/document_version.h"
 #include "support/archives.h"
 #include "support/recorders.h"
 #include "support/test_search.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/view.h"
+#include "model/geometry/view.h"
 #include "orucalc/setting_dialog.h"
 #include "support/recorders.h"
 #include "support/test_search.h"

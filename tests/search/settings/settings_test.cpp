@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "model/document_version.h"
-#include "model/slide_face.h"
+#include "model/files/document_version.h"
+#include "model/shapes/slide_face.h"
 #include "orucalc/arc_not_line.h"
 #include "orucalc/arc_set_pass.h"
 #include "orucalc/result_grid.h"
