@@ -144,7 +144,8 @@ CSpSlideFace readSlip(const Table& file) {
 /// The library slices the leftmost part below the ground, which may be a mere lens in front of the toe.
 CSpSlideFace mainPart(const CSpSlideFace& face, const CShape& ground) {
     const auto parts = face.surface().partsBelow(ground, SlideFit::Given);
-    return parts.size() > 1 ? *std::ranges::max(parts, {}, &CSlideDrawObj::GetLength).TransSpSlide() : face;
+    return parts.size() > 1 ? *std::ranges::max(parts, {}, &CSlideDrawObj::GetTotalLength).TransSpSlide()
+                            : face;
 }
 
 GridAxis readAxis(const Table& search, std::string_view key) {

@@ -76,11 +76,7 @@ CPtrArray<CAnchorHaitiArea> CAnchorHaitiAreaArray::GetArrayYorder(bool highestFi
     return ordered;
 }
 
-void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray* list) {
-    *list = allAnchors();
-}
-
-CAnchorArray CAnchorHaitiAreaArray::allAnchors() {
+CAnchorArray CAnchorHaitiAreaArray::GetFullAreaAnchor() {
     CAnchorArray list;
     for (CAnchorHaitiArea& area : areas_) {
         for (CAnchor& anchor : area.anchors) list.Add(&anchor);
@@ -103,18 +99,10 @@ void CAnchorHaitiAreaArray::CreateAnchorData(const CAnchor& pattern) {
     }
 }
 
-bool CAnchorHaitiAreaArray::RemakeAnchorBuild(int id, const CAnchor* values, bool groundRisesRight) {
-    CAnchor* stored = findAnchor(id);
-    if (!stored) return false;
-    if (values) *stored = *values;
-    stored->m_ancId = id;
-    stored->build(groundRisesRight);
-    return true;
-}
-
 CAnchor& CAnchorHaitiAreaArray::addAnchor(int area, CAnchor anchor, bool groundRisesRight) {
     anchor.m_ancId = 1;
-    for (const CAnchor* other : allAnchors()) anchor.m_ancId = std::max(anchor.m_ancId, other->m_ancId + 1);
+    for (const CAnchor* other : GetFullAreaAnchor())
+        anchor.m_ancId = std::max(anchor.m_ancId, other->m_ancId + 1);
     anchor.build(groundRisesRight);
 
     CAnchorHaitiArea& target = areas_.at(area);
@@ -123,7 +111,7 @@ CAnchor& CAnchorHaitiAreaArray::addAnchor(int area, CAnchor anchor, bool groundR
 }
 
 CAnchor* CAnchorHaitiAreaArray::findAnchor(int id) {
-    for (CAnchor* anchor : allAnchors()) {
+    for (CAnchor* anchor : GetFullAreaAnchor()) {
         if (anchor->m_ancId == id) return anchor;
     }
     return nullptr;

@@ -36,8 +36,6 @@ public:
     void Init() { *this = {}; }
     /// Starts afresh with so many empty areas: along the ground for anchors, straight for geotextiles.
     void ResetSize(int count, bool forAnchors);
-    /// Takes copies of another array's areas and anchors.
-    void Copy(const CAnchorHaitiAreaArray* source) { *this = *source; }
     void Serialize(CArchive& ar);
 
     int GetSize() const { return countOf(areas_); }
@@ -48,18 +46,13 @@ public:
     /// The areas by the elevation of their upper ends; those without one come last.
     CPtrArray<CAnchorHaitiArea> GetArrayYorder(bool highestFirst);
 
-    /// Fills the list with the stored anchors of every area, in area order. It borrows them until the
+    /// The stored anchors of every area, in area order. The list borrows them until the
     /// anchors of an area are created again or added to.
-    void GetFullAreaAnchor(CAnchorArray* list);
-    /// The same list, by value.
-    CAnchorArray allAnchors();
+    CAnchorArray GetFullAreaAnchor();
 
     /// Replaces the anchors of every area by copies of `pattern`, with new ids, at the heads that the
     /// area's line, count, offset and pitch give. A head beyond the end of the line is not placed.
     void CreateAnchorData(const CAnchor& pattern = {});
-    /// Gives the stored anchor of this id the values of `values`, which may be that anchor itself, and
-    /// builds its geometry. False when there is no such anchor.
-    bool RemakeAnchorBuild(int id, const CAnchor* values, bool groundRisesRight);
     /// Appends an anchor that has its own head to an area, which must exist, under a new id, and builds it.
     CAnchor& addAnchor(int area, CAnchor anchor, bool groundRisesRight);
 

@@ -30,10 +30,6 @@ void CAnchorArray::sortByPlacingOrder() {
     std::ranges::stable_sort(anchors_, {}, &CAnchor::m_placeOrder);
 }
 
-void CAnchorArray::ReverseArray() {
-    std::ranges::reverse(anchors_);
-}
-
 void CAnchorArray::exceptOnly(const CUIntArray& indices) {
     for (CAnchor* anchor : anchors_) anchor->m_bExcept = false;
     for (const unsigned index : indices) {

@@ -32,8 +32,6 @@ public:
     void SortY(bool highestFirst);
     /// Orders by ascending placing order; equal numbers keep their order.
     void sortByPlacingOrder();
-    /// Reverses the order.
-    void ReverseArray();
 
     /// Leaves the anchors at these indices out of the step, and no others.
     void exceptOnly(const CUIntArray& indices);

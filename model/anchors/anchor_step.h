@@ -23,11 +23,6 @@ public:
     void DeleteData();
     void Serialize(CArchive& ar);
 
-    /// The number of anchors.
-    int GetSize() const { return countOf(anchors); }
-    /// The anchor at an index; null when there is none.
-    CAnchor* GetAt(int index) { return hasIndex(anchors, index) ? &anchors[index] : nullptr; }
-
     /// The number of pitches that the row spans; -1 without a base point or with a negative count.
     int GetSpanTotal() const;
     /// The first and the last valid head; undefined points when there is none.

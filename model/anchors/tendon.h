@@ -20,8 +20,6 @@ struct CAnchorElement {
     double ultimateForce = kUndefined;  ///< Tus (kN)
     double yieldForce = kUndefined;     ///< Tys (kN)
 
-    /// No names, and every number undefined.
-    void InitData() { *this = {}; }
     void Serialize(CArchive& ar);
 };
 

@@ -25,7 +25,7 @@ inline constexpr int kLayerCount = static_cast<int>(ShapeKind::Boring) + 1;
 /// Which of a case's two cracks is meant.
 enum class CrackKind { OfFormula = -1, Crown = 0, CollapseWall = 1 };
 
-/// The first thing that keeps a case from being calculated. The slice list goes on with 8 and 9.
+/// The first thing that keeps a case from being calculated. The slice list adds the last two.
 enum class CaseCheck {
     Ok = 0,
     NoGround = 1,
@@ -157,8 +157,6 @@ public:
     bool IsCaseRelationShip(const CCase* earlier, const CConditionList* list, Earthwork work) const;
 
     void Copy(const CCase& other) { *this = other; }
-    /// Copies the calculation conditions, and keeps the name and the shapes in use.
-    void CopyPartial(const CCase& other) { CaseConditions::operator=(other); }
     void Serialize(CArchive& ar);
     /// Exports the shapes that the case draws; false when the writer fails.
     bool DXFSave(CDxfSave* writer, ViewInf* view, const CConditionList* list) const;
@@ -180,26 +178,6 @@ private:
 
     std::array<Selection, kLayerCount> selections_;
     CSpSlideFace* trialFace_ = nullptr;
-};
-
-/// The cases of a document, which it owns. A case keeps its address while it is in the array.
-class CCaseArray {
-public:
-    int GetSize() const { return countOf(cases_); }
-    /// The case at an index, which must be valid.
-    CCase* GetCase(int index) const { return cases_[index].get(); }
-    /// The index of the first case of that name; -1 for none.
-    int CaseNameToIndex(const CString& name) const;
-    /// Every case, borrowed.
-    CPtrArray<CCase> cases() const;
-
-    CCase& Add(CCase added);
-    void RemoveAll() { cases_.clear(); }
-    void Copy(const CCaseArray& other);
-    void Serialize(CArchive& ar);
-
-private:
-    std::vector<std::unique_ptr<CCase>> cases_;
 };
 
 }  // namespace oru

@@ -68,7 +68,8 @@ void CConditionList::SetStratumPropOfTopograph(CShapeArray* strata) const {
 
 void CConditionList::bindStrata() {
     for (CShape* shape : *GetShapeArrayPtr(ShapeKind::Topograph)) {
-        if (auto* ground = dynamic_cast<CSpTopograph*>(shape)) ground->bindProps(stratumProps);
+        if (auto* ground = dynamic_cast<CSpTopograph*>(shape))
+            SetStratumPropOfTopograph(ground->GetPolyArray());
     }
 }
 

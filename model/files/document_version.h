@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/scoped.h"
+
 namespace oru {
 
 /// The newest layout of a document.
@@ -12,15 +14,6 @@ int DazaGetDocVer();
 int setDocumentVersion(int version);
 
 /// Sets the document version until the end of the scope.
-class [[nodiscard]] ScopedDocumentVersion {
-public:
-    explicit ScopedDocumentVersion(int version) : previous_(setDocumentVersion(version)) {}
-    ScopedDocumentVersion(const ScopedDocumentVersion&) = delete;
-    ScopedDocumentVersion& operator=(const ScopedDocumentVersion&) = delete;
-    ~ScopedDocumentVersion() { setDocumentVersion(previous_); }
-
-private:
-    int previous_;
-};
+using ScopedDocumentVersion = ScopedSetting<int, setDocumentVersion>;
 
 }  // namespace oru

@@ -23,8 +23,6 @@ public:
 
     /// The element's name.
     CString GetTag() const { return tag_; }
-    /// The element's own text.
-    CString GetDataWord() const { return text_; }
 
     /// The nearest element of that name: this one, else a child, else a grandchild, and so on. Null
     /// when there is none.

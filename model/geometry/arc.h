@@ -16,9 +16,6 @@ public:
     /// The arc of a circle from one of its points to another.
     static CArc between(const Circle& circle, const CDPoint& start, const CDPoint& end);
 
-    void SetParam(const CDPoint& newCentre, double newRadius, double start, double end) {
-        *this = {newCentre, newRadius, start, end};
-    }
     /// Becomes the shorter arc of that radius between two points, with its centre above their chord or
     /// below it (right or left of a vertical one). False, and no change, when there is no such circle.
     bool Set2PR(const CDPoint& p1, const CDPoint& p2, double newRadius, bool centreAbove = true);

@@ -60,8 +60,6 @@ public:
     const CDPoint& operator[](int index) const { return points_[index]; }
     const CDPoint* begin() const { return points_.data(); }
     const CDPoint* end() const { return points_.data() + size_; }
-    /// The lower of two, the only one, or the undefined point.
-    const CDPoint& lowest() const { return points_[size_ == 2 && points_[1].y < points_[0].y ? 1 : 0]; }
 
 private:
     std::array<CDPoint, 2> points_;

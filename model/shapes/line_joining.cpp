@@ -70,7 +70,7 @@ CShape CShapeArray::SimpleConnect(const CShape& ground,
     const auto crossGapTo = [&](const CDPoint& to) {
         const CDPoint from = *(line.GetSize() == 0 ? surface.GetStartPoint() : line.GetEndPoint());
         if (to.x - from.x > kSurfaceTolerance && isSaturated(from.x, to.x))
-            follow(surface.CutShape(groundAt(from, surface), groundAt(to, surface)));
+            follow(surface.GetShapePointRange(groundAt(from, surface), groundAt(to, surface)));
     };
     const bool hasGround = surface.GetSize() >= 2;
     for (const CShape& piece : pieces) {

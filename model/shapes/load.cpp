@@ -66,7 +66,8 @@ void CSpOverLoad::SetDrawingData(const CShape* ground, double lift) {
     const auto [left, right] = ground->GetShapeRange();
     if (rightX() < left || leftX() > right) return;
     const auto onGround = [&](double x) { return CDPoint(x, ground->GetY(x)); };
-    CopyPoints(ground->CutShape(onGround(std::max(left, leftX())), onGround(std::min(right, rightX()))));
+    CopyPoints(
+        ground->GetShapePointRange(onGround(std::max(left, leftX())), onGround(std::min(right, rightX()))));
     Offset(0, lift);
 }
 

@@ -1,9 +1,9 @@
 // Dividing a polygon by lines that end on its outline.
 
 #include "model/geometry/geos.h"
-#include "model/geometry/shared_nodes.h"
 #include "model/shapes/polygon.h"
 #include "model/shapes/shape_array.h"
+#include "model/shapes/shared_nodes.h"
 
 namespace oru {
 namespace {

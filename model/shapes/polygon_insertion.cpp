@@ -1,8 +1,8 @@
 // Making room for a polygon among others.
 
 #include "model/geometry/geos.h"
-#include "model/geometry/shared_nodes.h"
 #include "model/shapes/shape_array.h"
+#include "model/shapes/shared_nodes.h"
 
 namespace oru {
 namespace {

@@ -80,7 +80,6 @@ public:
     const CDPoint* GetEndPoint() const { return points_.empty() ? nullptr : &points_.back(); }
     /// The index of the first vertex that equals the point, or −1.
     int FindJustPoint(const CDPoint& point) const;
-    int PointToIndex(const CDPoint& point) const { return FindJustPoint(point); }
     /// Whether the two shapes have equal vertices in the same order.
     bool IsSamePoints(const CShape& other) const { return points_ == other.points_; }
     /// The same, in either direction.
@@ -158,8 +157,6 @@ public:
     std::vector<double> crossingsOfLevel(double y) const;
     /// The first of them, or the first between two x.
     double GetX(double y, double x1 = -kHuge, double x2 = kHuge) const;
-    /// Gives the one at `index` and steps the index on; false when none is left. Start at 0.
-    bool GetNextX(double y, int& index, double& x) const;
     /// Appends a record for each edge that is not vertical and passes the centre of the strip [xl, xr]
     /// above `yc`, extended to the strip's sides. An edge within kPointTolerance of `yc` is left out.
     void GetDEVYArray(std::vector<DEVY>& records, double xl, double xr, double yc) const;
@@ -178,7 +175,6 @@ public:
     CDPoint GetDistanceAdditionalPoint(const CDPoint& base, double distance) const;
     /// The part between the points nearest to `a` and to `b`, in this shape's own direction.
     CShape GetShapePointRange(const CDPoint& a, const CDPoint& b) const;
-    CShape CutShape(const CDPoint& a, const CDPoint& b) const { return GetShapePointRange(a, b); }
 
     // Crossings. Touching counts, running along one another does not, and each segment counts as
     // `tolerance` (m) longer at both ends.
@@ -208,7 +204,6 @@ public:
     bool PolyRgn(const CDPoint& point) const;
     /// A point well inside the outline, however concave.
     CDPoint CalcInnerPoint() const;
-    CDPoint GetInnerPoint() const { return CalcInnerPoint(); }
 
     // Two ground lines.
 

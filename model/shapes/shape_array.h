@@ -75,8 +75,6 @@ public:
     CShape* FindPolygon(const CDPoint& point, bool orOnOutline = true) const;
     /// The same, when it is a stratum.
     CSpStratum* findStratum(const CDPoint& point, bool orOnOutline = true) const;
-    /// Makes the polygon that holds the point the active shape, and answers it; null when none does.
-    CShape* Activate(const CDPoint& point) { return active_ = FindPolygon(point); }
 
     /// The upper outline of the polygons from left to right, as a ground that has no strata.
     std::unique_ptr<CSpTopograph> CreateTopoFromStratum() const;

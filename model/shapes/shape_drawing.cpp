@@ -14,6 +14,10 @@ constexpr COLORREF kBoundaryColour = RGB(128, 128, 128);
 constexpr COLORREF kSlipColour = RGB(192, 0, 0);
 constexpr COLORREF kLoadColour = RGB(0, 112, 0);
 
+// Where the ▽ stands on a water surface, as a share of its length.
+constexpr double kNearStart = 0.1;
+constexpr double kNearEnd = 0.9;
+
 // The ground that slip faces are drawn against; a copy, so that it cannot be deleted from under them.
 CShape drawingGround;
 
@@ -96,11 +100,6 @@ CPoint drawPressure(CDC& dc, const ViewInf& view, const CShape& line, double dir
 }
 
 }  // namespace
-
-void CDPoint::Draw(CDC* dc, ViewInf* view, bool selected) const {
-    if (!dc || !view || !IsValidPoint()) return;
-    dc->Rectangle(CRect::around(view->LPtoDP(*this), (selected ? 4 : 2) * view->GetFontMultiple()));
-}
 
 // Any shape.
 
@@ -205,7 +204,7 @@ void CSpWaterLevel::Draw(CDC* dc, ViewInf* view, DrawStyle style) const {
     if (!dc || !view) return;
     const ScopedPen pen(*dc, style == DrawStyle::Own ? ownPen() : dc->pen());
     DrawSimple(dc, view);
-    const CDPoint mark = GetDistancePoint(GetTotalLength() * (IsRightUpper() ? 0.9 : 0.1));
+    const CDPoint mark = GetDistancePoint(GetTotalLength() * (IsRightUpper() ? kNearEnd : kNearStart));
     if (mark.IsValidPoint()) drawWaterMark(*dc, *view, mark);
 }
 
@@ -214,7 +213,7 @@ void CSpWaterLevel::LineWaterLev(CDC* dc, ViewInf* view, bool rightUpper, double
     const Edge surface{{x1, y1}, {x2, y2}};
     if (!dc || !view || !surface.isDefined()) return;
     dc->Line(view->LPtoDP(surface.from), view->LPtoDP(surface.to));
-    drawWaterMark(*dc, *view, surface.pointAt(rightUpper == (x1 < x2) ? 0.1 : 0.9));
+    drawWaterMark(*dc, *view, surface.pointAt(rightUpper == (x1 < x2) ? kNearStart : kNearEnd));
 }
 
 void CSpBoring::Draw(CDC* dc, ViewInf* view, DrawStyle style) const {

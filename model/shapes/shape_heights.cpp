@@ -65,13 +65,6 @@ double CShape::GetX(double y, double x1, double x2) const {
     return kUndefined;
 }
 
-bool CShape::GetNextX(double y, int& index, double& x) const {
-    const std::vector<double> xs = crossingsOfLevel(y);
-    if (!hasIndex(xs, index)) return false;
-    x = xs[index++];
-    return true;
-}
-
 void CShape::GetDEVYArray(std::vector<DEVY>& records, double xl, double xr, double yc) const {
     const double centre = (xl + xr) / 2;
     // An edge holds only one of its two ends, so that a vertex at the centre makes one record.

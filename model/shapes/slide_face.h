@@ -33,7 +33,6 @@ public:
 
     ShapeKind WhatKind() const override { return ShapeKind::SlideFace; }
     std::unique_ptr<CShape> Copy() const override { return std::make_unique<CSpSlideFace>(*this); }
-    void CopySuberi(const CSpSlideFace& other) { *this = other; }
     void Serialize(CArchive& ar) override;
     void RemoveAll() override;
     void Reverse() override;
@@ -61,9 +60,6 @@ public:
     /// The same as a new object, never null.
     std::unique_ptr<CSlideDrawObj> CreateDrawObj() const {
         return std::make_unique<CSlideDrawObj>(surface());
-    }
-    int CorrectSlideObj(const CShape& ground, CShapeArray& parts, SlideFit fit = SlideFit::Given) const {
-        return surface().CorrectSlideObj(ground, parts, fit);
     }
 
     // One setting for the whole process.

@@ -170,7 +170,8 @@ double CSlideDrawObj::GetDepth(const CShape& ground) const {
     const auto arc = GetFirstArc();
     if (!arc) return kUndefined;
     const CDPoint& centre = arc->centre;
-    const double clearance = ground.CutShape(*GetStartPoint(), *GetEndPoint()).GetOnlineNear(centre).distance;
+    const double clearance =
+        ground.GetShapePointRange(*GetStartPoint(), *GetEndPoint()).GetOnlineNear(centre).distance;
     if (!isvalids(clearance)) return kUndefined;
     const bool isBuried = isvalids(GetY(centre.x)) && isBelow(centre, ground.GetY(centre.x));
     return arc->radius + (isBuried ? clearance : -clearance);

@@ -68,8 +68,6 @@ public:
     std::optional<CArc> GetArcFromPointIndex(int segment) const;
     std::optional<CArc> GetArc(double x) const { return GetArcFromPointIndex(GetPointIndex(x)); }
     std::optional<CArc> GetFirstArc() const;
-    /// The length along the surface (m).
-    double GetLength() const { return GetTotalLength(); }
 
     /// The base of the slice [xl, xr]. A slice of no width at a crack stands on the crack's foot.
     /// `previous`, the base of the slice on its left, only saves work.

@@ -27,14 +27,12 @@ public:
     /// The soil; a new stratum has a record of its own.
     CStratumProp& prop() { return *prop_; }
     const CStratumProp& prop() const { return *prop_; }
-    /// The place of the record among the document's, or −1.
-    int propIndex() const { return propIndex_; }
-    /// Shares a record, which must not be null.
+    /// Shares a record, which must not be null; `index` is its place among the document's, or −1.
     void setProp(std::shared_ptr<CStratumProp> record, int index = -1) {
         prop_ = std::move(record);
         propIndex_ = index;
     }
-    /// Shares the record at `propIndex`, when there is one.
+    /// Shares the record at that place, when there is one.
     void bindProp(const StratumPropArray& records);
 
     double GetPropValue(StratumProperty property) const { return prop_->GetPropValue(property); }

@@ -45,14 +45,6 @@ const Point2DArray& CStratumProp::GetNuvTokuseiData(int table) const {
     return hasIndex(unsaturatedTables, table) ? unsaturatedTables[table] : kNoTable;
 }
 
-void CStratumProp::InitNuvTokuseiData(int table) {
-    if (hasIndex(unsaturatedTables, table)) unsaturatedTables[table].clear();
-}
-
-void CStratumProp::AddNuvTokuseiData(int table, double x, double y) {
-    if (hasIndex(unsaturatedTables, table)) unsaturatedTables[table].push_back({x, y});
-}
-
 void CStratumProp::Serialize(CArchive& ar) {
     ar(name, geology, colour, saturatedUnitWeight, wetUnitWeight, frictionAngle, cohesion);
     ar.as<std::uint8_t>(cohesionGrowsWithDepth, usesBackCalculatedStrength);

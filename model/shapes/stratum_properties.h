@@ -77,15 +77,11 @@ public:
     /// Empty for a property that is no text.
     CString GetPropString(StratumProperty property) const;
 
-    // A table number out of range names an empty table that cannot be changed.
+    /// An unsaturated table; an empty one for a number out of range.
     const Point2DArray& GetNuvTokuseiData(int table) const;
-    int GetNuvTokuseiSize(int table) const { return static_cast<int>(GetNuvTokuseiData(table).size()); }
-    void InitNuvTokuseiData(int table);
-    void AddNuvTokuseiData(int table, double x, double y);
     /// Reads a pair of tables from a text file. False, and no change, when it is missing or out of range.
     bool LoadNuvTpwFile(const CString& path);
 
-    void Copy(const CStratumProp& other) { *this = other; }
     void Serialize(CArchive& ar);
     friend bool operator==(const CStratumProp&, const CStratumProp&) = default;
 };

@@ -12,7 +12,6 @@ public:
 
     ShapeKind WhatKind() const override { return ShapeKind::Topograph; }
     std::unique_ptr<CShape> Copy() const override { return std::make_unique<CSpTopograph>(*this); }
-    void CopyTopograph(const CSpTopograph& other) { *this = other; }
     void Serialize(CArchive& ar) override;
     /// The strata, then the line over them.
     void Draw(CDC* dc, ViewInf* view, DrawStyle style = DrawStyle::Own) const override;
@@ -25,8 +24,6 @@ public:
     void SetPolyArray(std::unique_ptr<CShapeArray> strata);
     /// Appends a stratum and answers it.
     CSpStratum& addStratum(CSpStratum stratum);
-    /// Lets every stratum share its record among the document's.
-    void bindProps(const StratumPropArray& records);
 
     /// The ground that is left of this one when the work towards a planned ground has come down to a level
     /// (m), with its strata; see docs/construction-stages.md. Null when a ground lacks the strata for it.

@@ -11,7 +11,6 @@ public:
 
     ShapeKind WhatKind() const override { return ShapeKind::WaterLevel; }
     std::unique_ptr<CShape> Copy() const override { return std::make_unique<CSpWaterLevel>(*this); }
-    void CopySuii(const CSpWaterLevel& other) { *this = other; }
     void Draw(CDC* dc, ViewInf* view, DrawStyle style = DrawStyle::Own) const override;
 
     /// Becomes `water`, lowered to the ground wherever it lies above it. False, and no change, when

@@ -7,22 +7,15 @@
 namespace oru {
 
 void SetText(CSpreadSheet7& grid, int column, int row, CString text);
-void SetText(CSpreadSheet7& grid, int column, int row, int value);
 /// The undefined value empties the cell.
 void SetText(CSpreadSheet7& grid, int column, int row, double value, int decimals);
-void SetText(CSpreadSheet7& grid, int column, int row, double value) = delete;
 
 /// The cell's number; `fallback` when it holds none.
 double GetText(const CSpreadSheet7& grid, int column, int row, double fallback);
-int GetTextInt(const CSpreadSheet7& grid, int column, int row, int fallback);
 
 void SetLock(CSpreadSheet7& grid, int column1, int row1, int column2, int row2, bool lock);
 
-/// The selected block.
-CellBlock GetRange(const CSpreadSheet7& grid);
-
 void SetBackColor(CSpreadSheet7& grid, int column, int row, COLORREF colour);
 COLORREF GetBackColor(const CSpreadSheet7& grid, int column, int row);
-void SetForeColor(CSpreadSheet7& grid, int column, int row, COLORREF colour);
 
 }  // namespace oru

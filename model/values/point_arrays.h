@@ -25,7 +25,6 @@ struct Point3D {
     double y = 0;
     double z = 0;
 
-    constexpr void SetPoint(double newX, double newY, double newZ) { *this = {newX, newY, newZ}; }
     friend bool operator==(const Point3D&, const Point3D&) = default;
 };
 
@@ -42,7 +41,6 @@ public:
 
     /// The smallest and the largest defined y; both undefined when there is none.
     std::pair<double, double> GetRangeY() const;
-    void DataCopy(const Point2DArray& other) { *this = other; }
     void Serialize(CArchive& ar);
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/values/numbers.h"
+#include "platform/base/number_text.h"
 
 namespace oru {
 namespace {
@@ -28,12 +29,7 @@ CString TrimString(std::string_view text) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    text = digitsOf(text);
-    const char* const end = text.data() + text.size();
-    double value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return parseEnteredNumber(trimmed(text));
 }
 
 int ConvInt(std::string_view text) {

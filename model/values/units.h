@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/values/numbers.h"
+#include "platform/base/scoped.h"
 #include "platform/base/text.h"
 
 namespace oru {
@@ -86,13 +87,6 @@ public:
     /// Rounds a back-calculated tan φ.
     static double GetRoundRevTanFai(double tanPhi) { return RoundUnit(tanPhi, Quantity::TanFriction); }
 
-    /// The nearest multiple of `step`, whatever the rounding switch.
-    static double GetRoundByValue(double value, double step) { return RoundValuePerAny(value, step); }
-    /// The next multiple of `step` upwards, whatever the rounding switch.
-    static double GetRoundUpByValue(double value, double step) { return raiseToStep(value, step); }
-    /// The next multiple of `step` downwards, whatever the rounding switch.
-    static double GetRoundDownByValue(double value, double step) { return cutDownToStep(value, step); }
-
     /// The value with the decimals of its quantity; empty for ±9e32.
     static CString ValidValStr(double value, Quantity quantity);
     /// The number that a text holds; undefined when it is empty or not a number.
@@ -112,29 +106,9 @@ inline double round(double value, Quantity quantity) {
 }
 
 /// Sets the rounding switch until the end of the scope.
-class [[nodiscard]] ScopedRounding {
-public:
-    explicit ScopedRounding(bool on) : wasOn_(CUnitFilter::EnableRoundValue(on)) {}
-    ScopedRounding(const ScopedRounding&) = delete;
-    ScopedRounding& operator=(const ScopedRounding&) = delete;
-    ~ScopedRounding() { CUnitFilter::EnableRoundValue(wasOn_); }
-
-    bool wasOn() const { return wasOn_; }
-
-private:
-    bool wasOn_;
-};
+using ScopedRounding = ScopedSetting<bool, CUnitFilter::EnableRoundValue>;
 
 /// Chooses kN (true) or tf until the end of the scope.
-class [[nodiscard]] ScopedSiUnits {
-public:
-    explicit ScopedSiUnits(bool si) : wasSi_(CUnitFilter::EnableSIUnit(si)) {}
-    ScopedSiUnits(const ScopedSiUnits&) = delete;
-    ScopedSiUnits& operator=(const ScopedSiUnits&) = delete;
-    ~ScopedSiUnits() { CUnitFilter::EnableSIUnit(wasSi_); }
-
-private:
-    bool wasSi_;
-};
+using ScopedSiUnits = ScopedSetting<bool, CUnitFilter::EnableSIUnit>;
 
 }  // namespace oru

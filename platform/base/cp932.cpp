@@ -19,10 +19,6 @@ std::size_t utf8CharacterLength(std::string_view text) {
     return length;
 }
 
-bool isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
@@ -72,18 +68,6 @@ CString fromCp932(std::string_view bytes) {
 
 std::size_t cp932Length(std::string_view text) {
     return toCp932(text).size();
-}
-
-CString truncateToCp932Bytes(std::string_view text, std::size_t maxBytes) {
-    const std::string bytes = toCp932(text);
-    if (bytes.size() <= maxBytes) return CString(text);
-
-    std::size_t kept = 0;
-    while (true) {
-        const std::size_t next = kept + (isLeadByte(bytes[kept]) ? 2 : 1);
-        if (next > maxBytes) return fromCp932(bytes.substr(0, kept));
-        kept = next;
-    }
 }
 
 }  // namespace oru

@@ -19,7 +19,4 @@ CString fromCp932(std::string_view bytes);
 /// How many bytes the text takes in code page 932.
 std::size_t cp932Length(std::string_view text);
 
-/// The longest start of the text that fits `maxBytes` of code page 932; no character is split.
-CString truncateToCp932Bytes(std::string_view text, std::size_t maxBytes);
-
 }  // namespace oru

@@ -25,6 +25,19 @@ private:
     T saved_;
 };
 
+/// Gives a process-wide setting a value until the end of the scope. `Set` answers the value it replaces.
+template <class T, T (*Set)(T)>
+class [[nodiscard]] ScopedSetting {
+public:
+    explicit ScopedSetting(T value) : previous_(Set(value)) {}
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+    ~ScopedSetting() { Set(previous_); }
+
+private:
+    T previous_;
+};
+
 /// Runs an action at the end of the scope, however it is left.
 template <class Action>
 class [[nodiscard]] ScopeExit {

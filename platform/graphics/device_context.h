@@ -41,8 +41,6 @@ public:
     // Lines, with the pen.
     virtual void Polyline(std::span<const CPoint> points) = 0;
     void Line(CPoint from, CPoint to);
-    void MoveTo(CPoint point) { position_ = point; }
-    void LineTo(CPoint point) { Line(std::exchange(position_, point), point); }
 
     // Closed figures, outlined with the pen and filled with the brush.
     virtual void Polygon(std::span<const CPoint> points) = 0;
@@ -67,7 +65,6 @@ private:
     TextBackground textBackground_ = TextBackground::Transparent;
     DrawMode drawMode_ = DrawMode::Copy;
     std::optional<CRect> clip_;
-    CPoint position_;
 };
 
 /// Selects a value into a device context until the end of the scope.

@@ -44,9 +44,6 @@ struct CRect {
     constexpr CSize size() const { return {Width(), Height()}; }
     constexpr CPoint centre() const { return {left + Width() / 2, top + Height() / 2}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(CPoint p) const {
-        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
-    }
     constexpr CRect normalized() const { return between({left, top}, {right, bottom}); }
 
     /// The rectangle with every side moved inwards.

@@ -1,37 +1,13 @@
 #include "platform/windows/edits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/base/cp932.h"
+#include "platform/base/number_text.h"
 #include "platform/windows/dialog.h"
 
 namespace oru {
-namespace {
-
-std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
-std::optional<double> parseEnteredNumber(std::string_view text) {
-    text = withoutBlanks(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
-    return value;
-}
-
-CString fixedPointText(double value, int decimals) {
-    CString text = format(format("%%.%df", std::max(decimals, 0)), value);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == text.npos) text.erase(0, 1);
-    return text;
-}
 
 void CEdit::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
@@ -70,7 +46,7 @@ bool CQ_Edit::commit() {
     if (!touched_) return true;
 
     double entered = kEmpty;
-    if (!withoutBlanks(text()).empty()) {
+    if (text().find_first_not_of(' ') != CString::npos) {
         auto number = parseEnteredNumber(text());
         if (number) number = parseEnteredNumber(fixedPointText(*number, decimals_));
         if (!number || *number < minimum_ || *number > maximum_) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/number_text.h"
 #include "platform/windows/desktop.h"
-#include "platform/windows/edits.h"
 
 namespace oru {
 namespace {

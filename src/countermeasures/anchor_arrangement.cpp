@@ -7,7 +7,7 @@ namespace oru {
 
 void CAnchorData::SetCalcArrayAnchorHaiti() {
     RemoveArrayAnchor();
-    for (const CAnchor* anchor : m_areaArray.allAnchors()) m_calcArray.AddCopy(*anchor);
+    for (const CAnchor* anchor : m_areaArray.GetFullAreaAnchor()) m_calcArray.AddCopy(*anchor);
     m_calcArray.exceptOnly(m_pExceptAnchor ? *m_pExceptAnchor : CUIntArray());
 
     switch (m_orderMode) {
@@ -30,7 +30,7 @@ void CAnchorData::SetCalcArrayAnchorHaiti() {
 
 int CAnchorData::GetAnchorHeadList(CShape* heads) {
     heads->RemoveAll();
-    for (const CAnchor* anchor : m_areaArray.allAnchors()) {
+    for (const CAnchor* anchor : m_areaArray.GetFullAreaAnchor()) {
         if (anchor->m_headPt.IsValidPoint()) heads->Add(anchor->m_headPt);
     }
     return heads->GetSize();
@@ -42,7 +42,7 @@ int CAnchorData::GetSizeValidAnchor() {
 }
 
 void CAnchorData::Calc_SoilThickH() {
-    const CAnchorArray anchors = m_areaArray.allAnchors();
+    const CAnchorArray anchors = m_areaArray.GetFullAreaAnchor();
     CDPoint highest;
     for (const CAnchor* anchor : anchors) {
         if (!isvalids(anchor->GetLengthFree())) continue;

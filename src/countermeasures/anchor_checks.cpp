@@ -43,7 +43,7 @@ bool checkEach(const CAnchorArray& anchors, Finder problemOf) {
 }  // namespace
 
 bool CAnchorData::IsHaitiDataCheck() {
-    const CAnchorArray anchors = m_areaArray.allAnchors();
+    const CAnchorArray anchors = m_areaArray.GetFullAreaAnchor();
     if (anchors.empty()) return refuse(kNoAnchors);
     if (m_kakudoType == SlipAngleMode::Specified && !isvalids(m_slopeAngle)) return refuse(kNoSlipAngle);
 
@@ -62,7 +62,7 @@ bool CAnchorData::IsHaitiDataCheck() {
 }
 
 bool CAnchorData::IsHaitiOrderCheck() {
-    const CAnchorArray anchors = m_areaArray.allAnchors();
+    const CAnchorArray anchors = m_areaArray.GetFullAreaAnchor();
     if (anchors.empty()) return refuse(kNoAnchors);
     return checkEach(anchors, [](const CAnchor& anchor, int number) {
         return anchor.m_placeOrder < 0 ? numbered(kNoPlacingOrder, number) : CString();
@@ -70,7 +70,7 @@ bool CAnchorData::IsHaitiOrderCheck() {
 }
 
 bool CAnchorData::IsHaitiDataCheckGeotextile(LoadingMode loading) {
-    const CAnchorArray sheets = m_areaArray.allAnchors();
+    const CAnchorArray sheets = m_areaArray.GetFullAreaAnchor();
     if (sheets.empty()) return refuse(kNoSheets);
     return checkEach(sheets, [&](const CAnchor& sheet, int number) -> CString {
         for (const bool quake : {false, true}) {

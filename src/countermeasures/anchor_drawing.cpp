@@ -154,9 +154,9 @@ void CAnchorData::DrawAnchorDataVer6(CDC* dc, ViewInf* view) {
     if (!dc || !view) return;
     AnchorPainter painter(*dc, *view, kStepFont, kOnBaseline);
     if (m_calcArray.empty() || m_bHideAnchor) {
-        drawStepFromArrangement(painter, *this, m_areaArray.allAnchors(), view->GetFontMultiple());
+        drawStepFromArrangement(painter, *this, m_areaArray.GetFullAreaAnchor(), view->GetFontMultiple());
     } else {
-        drawStepFromResults(painter, *this, m_areaArray.allAnchors());
+        drawStepFromResults(painter, *this, m_areaArray.GetFullAreaAnchor());
     }
 }
 

@@ -175,7 +175,7 @@ double commonReaction(const CAnchorArray& anchors) {
 
 // The file lists the anchors from the top down; a negative value stands for none.
 void readEachAnchor(const Values& lengths, CAnchorData& data) {
-    CAnchorArray anchors = data.m_areaArray.allAnchors();
+    CAnchorArray anchors = data.m_areaArray.GetFullAreaAnchor();
     anchors.SortY(true);
     const auto forEachValue = [&](std::string_view tag, auto take) {
         int index = 0;

@@ -61,7 +61,7 @@ void fitToSlip(CAnchor& anchor, double inclination, const CShape* slip, const CA
         std::max(std::sin(toRadians(std::abs(inclination + anchor.m_crossAngle))), kLeastSine);
     const double length =
         definedSum(Hypot(anchor.m_headPt, *crossing), definedQuotient(data.m_freeMargin, sine));
-    anchor.m_freeLength = CUnitFilter::GetRoundUpByValue(length, data.m_pCase->freeLengthStep);
+    anchor.m_freeLength = raiseToStep(length, data.m_pCase->freeLengthStep);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "methods/method_table.h"
-#include "model/cases/case.h"
+#include "model/cases/case_array.h"
 #include "platform/base/archive.h"
 
 namespace oru {

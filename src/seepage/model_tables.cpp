@@ -11,7 +11,7 @@ namespace {
 std::vector<int> nodesOf(const std::vector<CDPoint>& points, const CShape& table) {
     std::vector<int> nodes;
     for (const CDPoint& point : points) {
-        const int node = point.IsValidPoint() ? table.PointToIndex(point) : -1;
+        const int node = point.IsValidPoint() ? table.FindJustPoint(point) : -1;
         if (node >= 0) nodes.push_back(node);
     }
     return nodes;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/cases/condition_list.h"
+#include "model/values/units.h"
 
 namespace oru {
 
@@ -18,7 +19,7 @@ void CPercoDriver::InitPerco() {
     clear(m_ConcLoads, m_DistLoads, m_PartialRegions, m_RainWave, m_OutputTimes, m_InnerPoints);
     m_nRainWaveCount = 0;
     m_Trailer = {{{0, 255, 65280, 16711680}}, {{1, 6579455, 6618980, 16737380}}};
-    m_dGammaW = 9.80665;
+    m_dGammaW = kKilonewtonsPerTonne;
     m_dAuxPair = {0, 0};
     m_dAuxTriple = {1, 0, 1};
     m_dNegPressureLimit = 0;

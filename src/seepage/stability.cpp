@@ -28,7 +28,7 @@ void forEachOutputTime(CPercoDriver& driver, Calculate calculate) {
     const CShapeArray waterLines = *driver.m_pWaterLines;
     for (int step = 0; step < count && hasIndex(driver.m_Steps, step); ++step) {
         CPercoResultSuii result;
-        if (const auto* water = waterLines.at<CSpWaterLevel>(step)) result.m_WaterLevel.CopySuii(*water);
+        if (const auto* water = waterLines.at<CSpWaterLevel>(step)) result.m_WaterLevel = *water;
         if (!driver.IsTeijouKeisan()) {
             const ScopedShape water(analysisCase, *driver.m_pCondList, result.m_WaterLevel);
             calculate(step, result);

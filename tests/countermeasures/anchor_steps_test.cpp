@@ -30,11 +30,11 @@ struct StepDesign : AnchorDesign {
 TEST(AnchorSteps, ARowIsSetOutFittedAndCalculated) {
     for (const bool mirrored : {false, true}) {
         StepDesign design(mirrored ? wedge().mirrored() : wedge());
-        ASSERT_EQ(design.row().GetSize(), 2);
-        const CAnchor& upper = *design.row().GetAt(0);
+        ASSERT_EQ(countOf(design.row().anchors), 2);
+        const CAnchor& upper = design.row().anchors.at(0);
         EXPECT_EQ(upper.m_headPt, CDPoint(7 * design.side(), 7));
-        EXPECT_EQ(upper.m_freeLength, 4.5);                   // 2.96 + 1 / sin 60°, up to a half metre
-        EXPECT_EQ(design.row().GetAt(1)->m_freeLength, 2.5);  // 1.27 likewise
+        EXPECT_EQ(upper.m_freeLength, 4.5);                       // 2.96 + 1 / sin 60°, up to a half metre
+        EXPECT_EQ(design.row().anchors.at(1).m_freeLength, 2.5);  // 1.27 likewise
         EXPECT_NEAR(upper.m_tipPt.y, 7 - 7.5 / 2, 1e-6);
 
         const auto direction = mirrored ? SlopeDirection::RisesLeft : SlopeDirection::RisesRight;
@@ -60,8 +60,8 @@ TEST(AnchorSteps, AnEnteredFreeLengthStaysWhileItReachesTheSlip) {
         anchor.build(true);
     }
     design.data.Refresh_AllAnchorGeoInfoVerSimplified(nullptr);
-    EXPECT_NEAR(design.row().GetAt(0)->GetLengthFree(), 4.5, 1e-9);
-    EXPECT_NEAR(design.row().GetAt(1)->GetLengthFree(), 2, 1e-9);
+    EXPECT_NEAR(design.row().anchors.at(0).GetLengthFree(), 4.5, 1e-9);
+    EXPECT_NEAR(design.row().anchors.at(1).GetLengthFree(), 2, 1e-9);
 }
 
 TEST(AnchorSteps, FindsRowsThatOverlapOrHaveLeftTheGround) {
@@ -72,10 +72,10 @@ TEST(AnchorSteps, FindsRowsThatOverlapOrHaveLeftTheGround) {
     design.row(3) = design.row();
     design.row(3).m_bOffsetPlus = false;
     design.data.DataConstruct(3, nullptr);
-    EXPECT_EQ(design.row(3).GetAt(1)->m_headPt, CDPoint(1, 1));
+    EXPECT_EQ(design.row(3).anchors.at(1).m_headPt, CDPoint(1, 1));
     EXPECT_EQ(design.data.IsHaitiOverlap(), 3);
 
-    design.row(3).GetAt(0)->m_headPt.y += 0.01;
+    design.row(3).anchors.at(0).m_headPt.y += 0.01;
     EXPECT_EQ(design.data.IsHaitiOnTopograph(), 3);
 }
 

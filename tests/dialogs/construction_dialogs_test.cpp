@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/cases/case_array.h"
 #include "orucalc/base_case_dialog.h"
 #include "orucalc/construction.h"
 #include "orucalc/stage_slip_dialog.h"

@@ -1,5 +1,6 @@
 #include "fuzz/document.h"
 
+#include "model/cases/case_array.h"
 #include "model/cases/condition_list.h"
 #include "model/files/document_version.h"
 #include "orucalc/anchor_driver.h"

@@ -1,6 +1,7 @@
 #include "countermeasures/driven_design.h"
 #include "fuzz/document.h"
 #include "fuzz/small_seepage_run.h"
+#include "model/cases/case_array.h"
 #include "model/files/document_version.h"
 #include "orucalc/calc_res_array.h"
 #include "orucalc/quake_survey.h"

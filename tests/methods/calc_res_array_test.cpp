@@ -1,6 +1,7 @@
 #include "orucalc/calc_res_array.h"
 
 #include "methods/method_table.h"
+#include "model/cases/case_array.h"
 #include "model/cases/condition_list.h"
 #include "support/archives.h"
 

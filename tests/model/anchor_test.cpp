@@ -43,14 +43,14 @@ TEST(AnchorAreas, HeadsAreSetOutAlongTheLineFromEitherEnd) {
     areas.CreateAnchorData();
 
     std::vector<CDPoint> heads;
-    for (const CAnchor* anchor : areas.allAnchors()) heads.push_back(anchor->m_headPt);
+    for (const CAnchor* anchor : areas.GetFullAreaAnchor()) heads.push_back(anchor->m_headPt);
     EXPECT_THAT(heads, testing::ElementsAre(CDPoint(5.5, 4), CDPoint(2.244, 2.992), CDPoint(0, 0),
                                             CDPoint(8, 4), CDPoint(4.26, 4), CDPoint(1.5, 2)));
 
-    CAnchor edited = *areas.allAnchors().GetAt(5);
+    CAnchor& edited = *areas.GetFullAreaAnchor().GetAt(5);
     edited.m_angle = 0;
     edited.m_inputFree = 4;
-    ASSERT_TRUE(areas.RemakeAnchorBuild(edited.m_ancId, &edited, false));
+    edited.build(false);
     EXPECT_EQ(areas.GetAt(1)->anchors.back().m_tipPt, CDPoint(-2.5, 2));
 }
 

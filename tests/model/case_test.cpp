@@ -1,4 +1,4 @@
-#include "model/cases/case.h"
+#include "model/cases/case_array.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST(Case, AssignmentUndoesATrialAndAPartialCopyKeepsTheShapes) {
     CSpSlideFace trial = CSpSlideFace::lowerHalfCircle({25, 20}, 21);
 
     made.SetRepSlideFace(&trial);
-    made.CopyPartial(unusualCase());
+    static_cast<CaseConditions&>(made) = unusualCase();
     EXPECT_EQ(made.GetActiveShape(ShapeKind::SlideFace, &list), &trial);
     EXPECT_EQ(made.kh, 0.15);
     EXPECT_EQ(made.GetActive(ShapeKind::Topograph), 0);

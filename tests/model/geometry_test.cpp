@@ -45,11 +45,10 @@ TEST_P(Geometry, FootAndDistanceOfAPoint) {
 }
 
 TEST_P(Geometry, ArcMeetsAVeryLongSegment) {
-    CArc arc;
-    arc.SetParam(at(0, 0), 5, kPi, 0);
+    const CArc arc{at(0, 0), 5, kPi, 0};
     const Crossings upright = arc.CrossAL(at(3, -1e7), at(3, 1e7));
     ASSERT_EQ(upright.size(), 1);
-    expectAt(upright.lowest(), 3, -4);
+    expectAt(upright[0], 3, -4);
 
     const Crossings level = arc.CrossAL(at(-1e4, -3), at(1e4, -3));
     ASSERT_EQ(level.size(), 2);

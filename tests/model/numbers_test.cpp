@@ -35,10 +35,10 @@ TEST(Rounding, UpAndDownLeaveAMultipleAlone) {
 TEST(Rounding, ToAStep) {
     EXPECT_EQ(RoundValuePerAny(0.26, 0.1), 0.3);
     EXPECT_EQ(RoundValuePerAny(-7.5, 5), -10);
-    EXPECT_EQ(CUnitFilter::GetRoundUpByValue(4.01, 0.5), 4.5);
-    EXPECT_EQ(CUnitFilter::GetRoundDownByValue(0.3, 0.1), 0.3);
-    EXPECT_EQ(CUnitFilter::GetRoundDownByValue(5.9, 1.5), 4.5);
-    EXPECT_EQ(CUnitFilter::GetRoundUpByValue(4.01, 0), 4.01);
+    EXPECT_EQ(raiseToStep(4.01, 0.5), 4.5);
+    EXPECT_EQ(cutDownToStep(0.3, 0.1), 0.3);
+    EXPECT_EQ(cutDownToStep(5.9, 1.5), 4.5);
+    EXPECT_EQ(raiseToStep(4.01, 0), 4.01);
     EXPECT_EQ(f8_45(12.00000004, 1e-7), 12);
 }
 

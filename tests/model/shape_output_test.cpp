@@ -13,7 +13,7 @@ CShapeArray oneOfEach() {
     CSpTopograph ground{{0, 0}, {10, 0}, {20, 10}, {40, 10}};
     CSpStratum& stratum = ground.addStratum({{0, 0}, {10, 0}, {20, 10}, {40, 10}, {40, -8}, {0, -8}});
     stratum.prop().name = "砂質土";
-    stratum.prop().AddNuvTokuseiData(3, 0.4, -1.5);
+    stratum.prop().unsaturatedTables[3].push_back({0.4, -1.5});
     CSpOverLoad load = CSpOverLoad::distributed(17, 28, 10);
     load.SetDrawingData(&ground);
     const CSpSlideFace face = CSpSlideFace::lowerHalfCircle({12, 18}, 20, StrengthType::Peak);
@@ -22,7 +22,7 @@ CShapeArray oneOfEach() {
     shapes.Add(ground.Copy());
     shapes.Add(nullptr);
     shapes.SetActive(shapes.Add(face.Copy()));
-    face.CorrectSlideObj(ground, shapes);
+    face.surface().CorrectSlideObj(ground, shapes);
     shapes.Add(load.Copy());
     shapes.Add(CSpWaterLevel{{0, -1}, {40, 5}}.Copy());
     shapes.Add(CSpBoring{{34, 10}, {34, 3}, {34, -4}}.Copy())->SetName("B-1");

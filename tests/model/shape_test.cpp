@@ -70,7 +70,7 @@ TEST_P(Shapes, PositionsAlongALine) {
     expectAt(ground.GetDistanceAdditionalPoint(at(14, 3), -7), 8, 0);
     EXPECT_FALSE(ground.GetDistanceAdditionalPoint(at(14, 3), -16).IsValidPoint());
     EXPECT_FALSE(ground.GetDistanceAdditionalPoint(at(14, 3), kUndefined).IsValidPoint());
-    expectVertices(ground.CutShape(at(22, 7), at(10, 0)), {{10, 0}, {18, 6}, {22, 6}, {22, 7}});
+    expectVertices(ground.GetShapePointRange(at(22, 7), at(10, 0)), {{10, 0}, {18, 6}, {22, 6}, {22, 7}});
 }
 
 TEST_P(Shapes, Crossings) {
@@ -86,7 +86,7 @@ TEST_P(Shapes, Crossings) {
     EXPECT_THAT(xs, ElementsAre(DoubleNear(x(6.5), kClose))) << "the one at (4.5, 2) is below the clip";
 
     EXPECT_TRUE(ground.CrossShape(placed({{2, 0}, {5, 0}})));
-    EXPECT_FALSE(ground.CrossShape(clip.CutShape(at(0, 3), at(13, 3))));
+    EXPECT_FALSE(ground.CrossShape(clip.GetShapePointRange(at(0, 3), at(13, 3))));
     CShape line = clip;
     line.InsCrossPoint(hook);
     expectVertices(line, {{0, 3}, {2, 3}, {30, 3}});

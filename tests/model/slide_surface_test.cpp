@@ -122,7 +122,7 @@ TEST_P(SlipSurface, SliceBasesAddUpToTheCircularSegment) {
         area += (y(10) - (yl + yr) / 2) * (xr - xl) + base.GetKoArea();
     }
     EXPECT_NEAR(area, 18 * (2 * pi / 3 - std::sqrt(0.75)), kClose);
-    EXPECT_NEAR(bowl.GetLength(), 4 * pi, kClose);
+    EXPECT_NEAR(bowl.GetTotalLength(), 4 * pi, kClose);
 }
 
 TEST_P(SlipSurface, ArcThatBulgesUpwardsBecomesChords) {

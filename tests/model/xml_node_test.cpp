@@ -15,7 +15,9 @@ TEST(XmlNode, ReadsUtf8AndCodePage932) {
     for (const std::string& bytes : {body, "\xEF\xBB\xBF" + body, toCp932(body), toCp932(declared)}) {
         CXmlNode document;
         ASSERT_TRUE(document.OpenXml(folder.write("file.xml", bytes)));
-        EXPECT_EQ(document.FindTag("b")->GetDataWord(), "表①～ &");
+        CString text;
+        document.FindData("b", &text);
+        EXPECT_EQ(text, "表①～ &");
     }
 }
 

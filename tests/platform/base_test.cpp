@@ -27,12 +27,6 @@ TEST(Cp932, ConvertsBothWaysWithTheVendorCharacters) {
     EXPECT_EQ(fromCp932("a\x88"), "a?");
 }
 
-TEST(Cp932, TruncatesBetweenCharacters) {
-    EXPECT_EQ(truncateToCp932Bytes("a安全", 5), "a安全");
-    EXPECT_EQ(truncateToCp932Bytes("a安全", 4), "a安");
-    EXPECT_EQ(truncateToCp932Bytes("安全", 1), "");
-}
-
 TEST(File, ReplacesItsTargetWholeOrNotAtAll) {
     const TemporaryFolder folder;
     const CString path = folder.write("a.txt", "old");

@@ -137,7 +137,7 @@ TEST_F(Windows, FillingFromCodeShowsAndRaisesNothing) {
     dialog.loading.select(1);
     dialog.points.onLeaveCell = [](Cell, Cell) { ADD_FAILURE(); };
     SetText(dialog.points, 2, 3, -0.00004, 3);
-    SetText(dialog.ranges, 1, 1, 1);
+    SetText(dialog.ranges, 1, 1, "1");
     SetBackColor(dialog.ranges, 3, 1, kRed);
     dialog.points.setActiveCell({1, 4});
     dialog.item(kGroup).setEnabled(false);
@@ -332,7 +332,7 @@ TEST_F(Windows, ACellIsCommittedBeforeItIsLeft) {
 }
 
 TEST_F(Windows, TypingOverACellReplacesItAndAnArrowMovesOn) {
-    SetText(dialog.points, 1, 1, 7);
+    SetText(dialog.points, 1, 1, "7");
     user.focus(kPoints);
     user.typeText("1");
     user.press(Key::Shift);
@@ -353,7 +353,7 @@ TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
 
     SetLock(dialog.points, 1, 3, 1, 3, true);
     user.selectCells(kPoints, {{2, 4}, {1, 3}});
-    EXPECT_EQ(GetRange(dialog.points), (CellBlock{{1, 3}, {2, 4}}));
+    EXPECT_EQ(dialog.points.selection(), (CellBlock{{1, 3}, {2, 4}}));
     user.press(Key::Cut);
     EXPECT_EQ(clipboardText(), "1.000\t2.000\n3.000\t\n");
     EXPECT_EQ(user.cellText(kPoints, {1, 3}), "1.000");

@@ -1,5 +1,6 @@
 #include "examples/host/window/condition_commands.h"
 
+#include "model/cases/case_array.h"
 #include "orucalc/base_case_dialog.h"
 #include "orucalc/calc_select_reverse.h"
 #include "orucalc/construction.h"

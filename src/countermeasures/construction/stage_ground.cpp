@@ -93,7 +93,7 @@ void CConstructionData::GetCutPointAll(const CShape* heads, const CShape* inSlop
     for (int i = 0; i < std::min(heads->GetSize(), inSlope->GetSize()); ++i) {
         const CDPoint& head = heads->GetAt(i);
         const double level = GetHyoukou(head, head, inSlope->GetAt(i));
-        levels->Add(head.x, CUnitFilter::GetRoundDownByValue(level, m_dCutPitch));
+        levels->Add(head.x, cutDownToStep(level, m_dCutPitch));
     }
 }
 

@@ -29,7 +29,8 @@ constexpr double kHeadTolerance = 0.001;
 CString captionOfStep(CAnchorData& data, int inPlace) {
     if (inPlace == 0) return "当初状態";
     const CAnchor& placed = *data.GetArrayAnchor(inPlace - 1);
-    const int index = data.m_areaArray.allAnchors().SearchAnchorIndexID(placed.m_ancId, placed.m_headPt);
+    const int index =
+        data.m_areaArray.GetFullAreaAnchor().SearchAnchorIndexID(placed.m_ancId, placed.m_headPt);
     return index < 0 ? CString() : format("アンカー No.%d", index + 1);
 }
 

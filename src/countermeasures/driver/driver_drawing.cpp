@@ -16,7 +16,7 @@ void showEditedRow(CAnchorData& anchors, CConstructionData& cut) {
     if (!cut.m_bEditMode) return;
     if (cut.m_pEditCurrent) {
         const double inPlace =
-            RangeValue(-1, anchors.m_areaArray.allAnchors().GetSize(), cut.m_pEditCurrent->x);
+            RangeValue(-1, anchors.m_areaArray.GetFullAreaAnchor().GetSize(), cut.m_pEditCurrent->x);
         anchors.SetActiveNum(static_cast<int>(inPlace));
     }
     if (cut.m_bEditExcept) anchors.SetExceptAnchor(&cut.m_editExcept);

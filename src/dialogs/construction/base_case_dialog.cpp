@@ -1,5 +1,6 @@
 #include "orucalc/base_case_dialog.h"
 
+#include "model/cases/case_array.h"
 #include "model/cases/condition_list.h"
 #include "orucalc/construction.h"
 

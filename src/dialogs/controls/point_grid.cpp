@@ -3,6 +3,12 @@
 #include "model/values/grid_cells.h"
 
 namespace oru {
+namespace {
+
+constexpr int kXColumn = 1;
+constexpr int kYColumn = 2;
+
+}  // namespace
 
 void PointGrid::setPoints(const CShape& shape) {
     clear(allCells());
@@ -13,7 +19,7 @@ void PointGrid::setPoints(const CShape& shape) {
 void PointGrid::enterPoint(int row, const CDPoint& point) {
     ensureRows(row + 1);
     setPoint(row, point);
-    setActiveCell({1, row + 1});
+    setActiveCell({kXColumn, row + 1});
 }
 
 CShape PointGrid::points() const {
@@ -31,12 +37,12 @@ CShape PointGrid::leadingPoints() const {
 }
 
 CDPoint PointGrid::pointAt(int row) const {
-    return {GetText(*this, 1, row, kUndefined), GetText(*this, 2, row, kUndefined)};
+    return {GetText(*this, kXColumn, row, kUndefined), GetText(*this, kYColumn, row, kUndefined)};
 }
 
 void PointGrid::setPoint(int row, const CDPoint& point) {
-    SetText(*this, 1, row, point.x, column(1).decimals);
-    SetText(*this, 2, row, point.y, column(2).decimals);
+    SetText(*this, kXColumn, row, point.x, column(kXColumn).decimals);
+    SetText(*this, kYColumn, row, point.y, column(kYColumn).decimals);
 }
 
 }  // namespace oru

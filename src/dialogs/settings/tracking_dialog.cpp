@@ -6,6 +6,7 @@
 
 #include "orucalc/arc_set_radius.h"
 #include "orucalc/host_messages.h"
+#include "platform/base/number_text.h"
 
 namespace oru {
 

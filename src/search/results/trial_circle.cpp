@@ -88,7 +88,7 @@ double CRepMeshPoint::GetKeyValue(ValueCode code) const {
         case TanPhi: return back.tanPhi;
         case BackAnalysisFs: return back.fs;
         case Ky: return ky;
-        case SlipLength: return slipLine() ? slipLine()->GetLength() : kUndefined;
+        case SlipLength: return slipLine() ? slipLine()->GetTotalLength() : kUndefined;
         case MeanGradient: return meanGradient(slipLine());
         case KyResidual: return kyResidual;
         case T: return normal.t;

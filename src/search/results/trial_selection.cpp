@@ -11,7 +11,7 @@ namespace {
 
 /// A filter judges a value as it is displayed, whether or not the calculation rounds.
 bool admitsAsDisplayed(const BoundFilter& filter, double value, int decimals) {
-    return !filter.on || filter.admits(CUnitFilter::GetRoundByValue(value, std::pow(0.1, decimals)));
+    return !filter.on || filter.admits(RoundValuePerAny(value, std::pow(0.1, decimals)));
 }
 
 bool admitsAsDisplayed(const BoundFilter& filter, double value, Quantity quantity) {

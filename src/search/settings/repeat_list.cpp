@@ -200,7 +200,7 @@ void CRepeatList::ReplaceStratumInfo(CShapeArray* strata, const sRepeatListStrat
     if (!snapshot || !snapshot->strata) return;
 
     const auto holdsPointOf = [](const CShape* outer, const CShape* inner) {
-        return outer && inner && outer->PolyRgn(inner->GetInnerPoint());
+        return outer && inner && outer->PolyRgn(inner->CalcInnerPoint());
     };
     for (int old = 0; old < countOf(snapshot->flags); ++old) {
         if (snapshot->flags[old] == 0) continue;

@@ -85,7 +85,8 @@ void CPercoDriver::DrawSubSintou(CDC* dc, ViewInf* view) {
             const CDPoint from(ranges[i].x1, ranges[i].y1);
             const CDPoint to(ranges[i].x2, ranges[i].y2);
             if (!from.IsValidPoint() || !to.IsValidPoint()) continue;
-            drawStretch(ground->CutShape(from, to), i + 1 == mark ? kHighlightColour : style.cutOut);
+            drawStretch(ground->GetShapePointRange(from, to),
+                        i + 1 == mark ? kHighlightColour : style.cutOut);
         }
     };
     drawBoundary(m_nSelMark[kRainMark], m_RainRanges, kRainfall);

@@ -1,4 +1,4 @@
-#include "model/geometry/shared_nodes.h"
+#include "model/shapes/shared_nodes.h"
 
 #include "model/shapes/edge_stops.h"
 #include "model/shapes/polygon.h"
