@@ -104,6 +104,8 @@ void CArcCase::CalcCFai() {
 }
 
 CRepMeshPoint* CArcCase::GetMinFsMeshPoint() const {
+    // Without a minimum no circle governs, though the undefined factors of the circles would match it.
+    if (!isvalids(backAnalysis.minFs)) return nullptr;
     const auto found = std::ranges::find(resultList, backAnalysis.minFs,
                                          [](const CRepMeshPoint* trial) { return trial->back.fs; });
     return found == resultList.end() ? nullptr : *found;

@@ -295,6 +295,7 @@ TEST_F(BackCalculation, FindsTheFrictionThatTheWorstCircleNeeds) {
     EXPECT_EQ(found(FixMode::CohesionGiven, {25, 30, 0.577}), BackStrength{.c = 25});
     EXPECT_EQ(arcCase.backAnalysis.minFs, kUndefined);
     EXPECT_EQ(arcCase.resultList[1]->back.fs, kUndefined);
+    EXPECT_EQ(arcCase.GetMinFsMeshPoint(), nullptr);
 }
 
 TEST_F(BackCalculation, LeavesOutACircleWithOnlyOneIntercept) {
