@@ -99,6 +99,13 @@ TEST(ResultNodes, OfTwoPassPointsLieOnTheirBisector) {
     ASSERT_EQ(grid.GetSizeY(), 2);
     EXPECT_EQ(grid.GetPoint(0, 0)->centre, CDPoint(0, 5));
     EXPECT_EQ(grid.GetPoint(0, 1)->centre, CDPoint(0, 9));
+
+    for (const double pitch : {0., -4.}) {  // a range without steps has no radius, and no end
+        setting.range.pitch = pitch;
+        CRepMesh unstepped;
+        setting.CreateResultPoint(&unstepped);
+        EXPECT_EQ(unstepped.GetSizeY(), 0) << pitch;
+    }
 }
 
 TEST(SettingCheck, NamesWhatIsWrong) {
