@@ -74,6 +74,31 @@ TEST(KeyStorage, CurrentLayout) {
     test::expectErrorWhenCutShort(key);
 }
 
+TEST(KeyStorage, EarlyLayoutHoldsTheFirstModeInPlaceOfTheCurrentSettings) {
+    CRepeateKey key = distinctKey();
+    key.modes[0].prFilter = true;
+    key.modes[0].formula = FormulaType::Janbu;
+    key.modes[0].perNode = ResultsPerNode::MinFs;
+    key.modes[0].excludeOverhang = false;
+    // Two mode records of five fields; "seismic only" is stored as "normal and seismic".
+    const std::string expected =
+        bytesOf(1, 0, 1, 1, 1, 2.0, 5.0, 9.0, 0, 5, 1, 0.15, 1.3, 1.05, 1, 0, 42.0) + bytesOf(0x00000001) +
+        bytesOf(1, 0.98, 0, 1, 11.0, 13.0) + bytesOf(1, 21, 22) + bytesOf(0, 16.0) + bytesOf(0) +
+        defaultGradationBytes() + bytesOf(9, 17, 18, 5, 4) + bytesOf(5, 1, 1, 0, 0) + bytesOf(8, 0, 0, 0, 0);
+    const ScopedDocumentVersion version(394);
+    EXPECT_EQ(test::storedBytes(key), expected);
+
+    CRepeateKey loaded;
+    test::loadFrom(expected, loaded);
+    EXPECT_TRUE(loaded.filters.pr.on);
+    EXPECT_EQ(loaded.conditions.formula, FormulaType::Janbu);
+    EXPECT_EQ(loaded.filters.perNode, ResultsPerNode::MinFs);
+    EXPECT_FALSE(loaded.filters.excludeOverhang);
+    EXPECT_EQ(loaded.GetQuake(), LoadingMode::Both);
+    EXPECT_EQ(loaded.modes[0].formula, FormulaType::Janbu);
+    EXPECT_EQ(loaded.modes[1].formula, FormulaType::RoadEarthwork);
+}
+
 TEST(KeyStorage, EachGateAddsItsFieldsAndNoOther) {
     // The version, and the bytes that it adds; a mode record starts with 20.
     const std::map<int, int> gates{{101, 4},      {200, 36},           {300, 12},
