@@ -46,7 +46,10 @@ public:
     Event<CPoint> onMouseMove;
 
     // For the window system.
-    void userPressed(CPoint at) { raise(onMouseDown, at); }
+    void userPressed(CPoint at) {
+        // A canvas takes no focus, so nothing else commits what is being typed.
+        if (beginUserAction()) raise(onMouseDown, at);
+    }
     void userMoved(CPoint at) { raise(onMouseMove, at); }
 };
 

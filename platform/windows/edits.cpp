@@ -28,7 +28,11 @@ void CQ_Edit::setValue(double value) {
     value_ = std::isfinite(value) ? value : kEmpty;
     touched_ = false;
     complaint_.clear();
-    setText(value_ == kEmpty ? CString() : fixedPointText(value_, decimals_));
+    setText(shownText());
+}
+
+CString CQ_Edit::shownText() const {
+    return value_ == kEmpty ? CString() : fixedPointText(value_, decimals_);
 }
 
 void CQ_Edit::setDecimals(int decimals) {
@@ -43,6 +47,8 @@ void CQ_Edit::userTyped(CString typed) {
 }
 
 bool CQ_Edit::commit() {
+    // Typed back as it was shown, the value is left as it was, unrounded.
+    if (touched_ && text() == shownText()) setValue(value_);
     if (!touched_) return true;
 
     double entered = kEmpty;

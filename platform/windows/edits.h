@@ -28,8 +28,9 @@ private:
     bool readOnly_ = description().isReadOnly;
 };
 
-/// A number. A value set from code is kept exactly, whatever the decimals and the range; what the user
-/// types is rounded to the decimals, and refused unless it is empty or a number within the range.
+/// A number. A value set from code is kept exactly, whatever the decimals and the range, and so is one that
+/// the user types back as it was shown; what else the user types is rounded to the decimals, and refused
+/// unless it is empty or a number within the range.
 /// While an entry stands refused, the dialog can only be cancelled.
 class CQ_Edit : public Control {
 public:
@@ -56,6 +57,7 @@ public:
     const CString& complaint() const { return complaint_; }
 
 private:
+    CString shownText() const;
     CString describeRange() const;
 
     double value_ = kEmpty;

@@ -93,6 +93,15 @@ TEST(RemainingTime, HasHoursOnlyWhenThereAreAny) {
               "残りおよそ 01時間 01分 40秒 で終了");
 }
 
+TEST(ProgressWithoutWindows, OpensNothingAndNeverCancels) {
+    CCalcProgressDlg dialog;
+    dialog.show();
+    dialog.SetRange(40);
+    dialog.SetPos(10);
+    EXPECT_FALSE(dialog.isCreated() || dialog.isShown());
+    EXPECT_FALSE(dialog.PumpMessages());
+}
+
 TEST_F(ProgressDialog, ShowsProgressUntilCancelled) {
     CCalcProgressDlg dialog;
     dialog.show();

@@ -179,8 +179,14 @@ TEST_F(Windows, ANumberThatTheUserDidNotTouchIsNeitherRoundedNorClamped) {
     user.focus(kLevel);
     user.press(Key::Tab);
     user.click(kApply);
-    EXPECT_EQ(dialog.level.value(), 123.456789);
-    EXPECT_THAT(dialog.log, ElementsAre("apply"));
+    EXPECT_TRUE(user.hasFocus(kApply)) << "a click gives a button the focus";
+
+    dialog.level.setValue(12.345678);
+    user.type(kLevel, "12.3");
+    user.type(kLevel, "12.35");  // what it showed
+    user.click(kApply);
+    EXPECT_EQ(dialog.level.value(), 12.345678);
+    EXPECT_THAT(dialog.log, ElementsAre("apply", "apply"));
 }
 
 TEST_F(Windows, ATypedNumberIsCommittedOnceAsShown) {
@@ -329,6 +335,20 @@ TEST_F(Windows, ACellIsCommittedBeforeItIsLeft) {
     user.click(IDOK);
     EXPECT_THAT(seen, ElementsAre("1.500>2,1", "2.000>1,3", "3.000>0,0"));
     EXPECT_THAT(dialog.log, ElementsAre("points", "points", "points", "stored"));
+}
+
+TEST_F(Windows, WhatIsTypedIsCommittedBeforeAClickIsHandled) {
+    std::vector<CString> seen;
+    dialog.points.onMouseDown = [&](Cell) { seen.push_back(format("%g", dialog.level.value())); };
+    dialog.ranges.onDoubleClick = [&](Cell) { seen.push_back(dialog.ranges.cellText({2, 1})); };
+    dialog.preview.onMouseDown = [&](CPoint) { seen.push_back(format("%g", dialog.level.value())); };
+    user.type(kLevel, "2.5");
+    user.doubleClickCell(kPoints, {1, 0});
+    user.typeInCell(kRanges, {2, 1}, "4");
+    user.doubleClickCell(kRanges, {2, 0});
+    user.type(kLevel, "3");
+    user.clickAt(kPreview, {5, 5});
+    EXPECT_THAT(seen, ElementsAre("2.5", "4.0000", "3"));
 }
 
 TEST_F(Windows, TypingOverACellReplacesItAndAnArrowMovesOn) {
