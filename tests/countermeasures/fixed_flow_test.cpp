@@ -41,7 +41,8 @@ TEST(FixedFlow, OneByOneInThePlacingOrderFacingEitherWay) {
         design.calculate();
 
         EXPECT_THAT(design.factors(), areFactors({1, 1.1, 1.2}));
-        EXPECT_NEAR(design.fixed(0).GetPr(false), 73.21, 0.1);
+        // 0.2 × 366.025, within the few hundredths that the slices' rounded geometry costs.
+        EXPECT_NEAR(design.fixed(0).GetPr(false), 73.21, 0.02);
         EXPECT_THAT((std::array{design.step(0).m_strCaption, design.step(1).m_strCaption,
                                 design.step(2).m_strCaption}),
                     ElementsAre("当初状態", "アンカー No.2", "アンカー No.1"));
