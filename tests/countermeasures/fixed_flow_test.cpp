@@ -147,6 +147,21 @@ TEST(StagedFixedFlow, TakesLoadsAndSlipSurfaceFromTheChosenCase) {
     EXPECT_THAT(design.factors(), areFactors({1 + 100 / (366.03 + 10)}));
 }
 
+// The base case, whose water the stage takes, is dry; the anchor case, whose slip surface it takes, is not.
+TEST(StagedFixedFlow, AStageWhoseWaterSourceHasNoneIsDry) {
+    DrivenDesign design(cohesiveWedge().water({{-10, 0}, {5, 0}, {15, 8}, {30, 8}}), ANC_FLOW_CONSTRUCTION);
+    design.cutBack().cut.addStage(0, 0);
+    design.cut.m_pBaseCase->SetInActiveAll(ShapeKind::WaterLevel);
+    design.section.polyline({{5, 0}, {22.3205, 10}});
+    design.cut.m_nSlipSource = StageSource::AnchorCase;
+    design.calculate();
+    EXPECT_THAT(design.factors(), areFactors({1 + 100 / 366.03}));
+
+    design.cut.m_nWaterSource = design.cut.m_nLoadSource = StageSource::AnchorCase;
+    design.calculate();
+    EXPECT_LT(design.factors().at(0), 1 + 100 / 366.03 - 0.01) << "the anchor case's water";
+}
+
 TEST(StagedFixedFlow, MovesAnInclinedCrackDownToTheStageGround) {
     DrivenDesign design(cohesiveWedge().method(FormulaType::Janbu).crownCrack(12, 60), ANC_FLOW_CONSTRUCTION);
     const CConstructionHeight& stage = design.cutBack().cut.addStage(8, 0);
