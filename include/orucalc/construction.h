@@ -183,7 +183,7 @@ public:
     /// Builds a stage with its slip surface, moves its case's crack onto it, and writes the results of its
     /// bare slope into the point.
     void CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point);
-    /// The water level to slice a stage with; null stands for that of the case being sliced.
+    /// The water level to slice a stage with: its own, or the chosen case's, which may be an empty one.
     const CSpWaterLevel* waterOf(const CConstructionHeight& stage) const;
 
     /// Whether a slip surface (null: the anchor case's) lies on the base case's at its ends and its middle.

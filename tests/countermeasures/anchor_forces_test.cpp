@@ -62,6 +62,37 @@ TEST(AnchorForces, BishopAndJanbuGiveTheRigidWedgesFactor) {
     }
 }
 
+// A specified dip of 90° puts θ = β − α at 90°, with β = 120°. Bishop then takes m = tan φ / F and the whole
+// P cos β as restraint, so T' = T + 2 × 36.605 × |cos 120°| = 402.63, and F T' = W tan φ / (cos 30° +
+// sin 30° tan φ / F). With G = P sin 30° F as well, F (T' − 36.605) = S(F) holds at F = 1. Janbu resolves
+// along θ, which leaves neither part.
+TEST(AnchorForces, ASlipDippingAtRightAnglesToTheirDirection) {
+    constexpr double kWeight = 732.05;
+    constexpr double kDriving = 402.63;
+    const double restrained =
+        (kWeight - kDriving * 0.5) * 0.57735 / (kDriving * std::cos(toRadians(30)));  // 0.8788
+    const struct {
+        FormulaType method;
+        AnchorEffect effect;
+        double factor;
+    } cases[] = {{FormulaType::Bishop, Restraining, restrained},
+                 {FormulaType::Bishop, Both, 1},
+                 {FormulaType::Janbu, Restraining, 1},
+                 {FormulaType::Janbu, Both, 1}};
+    for (const bool mirrored : {false, true}) {
+        for (const auto& [method, effect, factor] : cases) {
+            AnchorDesign design(mirrored ? wedge().method(method).mirrored() : wedge().method(method));
+            design.data.m_formulaType = ReduceDriving;
+            design.data.m_yokusiType = effect;
+            design.data.m_kakudoType = SlipAngleMode::Specified;
+            design.data.m_slopeAngle = 90;
+            EXPECT_NEAR(design.withTwoAnchors().factor(), factor, kFactorTolerance) << mirrored;
+            const double m = method == FormulaType::Bishop ? 0.57735 / design.point.normal.ancFs : 0;
+            EXPECT_NEAR(design.calculated(1).m_mAlpha, m, 1e-4);
+        }
+    }
+}
+
 TEST(AnchorForces, LeaveAListWhenTheAnchorsAreUnbound) {
     AnchorDesign design(wedge().method(FormulaType::Bishop));
     const double anchored = design.withTwoAnchors().factor();

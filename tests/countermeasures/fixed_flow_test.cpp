@@ -41,7 +41,8 @@ TEST(FixedFlow, OneByOneInThePlacingOrderFacingEitherWay) {
         design.calculate();
 
         EXPECT_THAT(design.factors(), areFactors({1, 1.1, 1.2}));
-        EXPECT_NEAR(design.fixed(0).GetPr(false), 73.21, 0.1);
+        // 0.2 × 366.025, within the few hundredths that the slices' rounded geometry costs.
+        EXPECT_NEAR(design.fixed(0).GetPr(false), 73.21, 0.02);
         EXPECT_THAT((std::array{design.step(0).m_strCaption, design.step(1).m_strCaption,
                                 design.step(2).m_strCaption}),
                     ElementsAre("当初状態", "アンカー No.2", "アンカー No.1"));
@@ -144,6 +145,21 @@ TEST(StagedFixedFlow, TakesLoadsAndSlipSurfaceFromTheChosenCase) {
     design.cut.m_nSlipSource = StageSource::AnchorCase;
     design.calculate();
     EXPECT_THAT(design.factors(), areFactors({1 + 100 / (366.03 + 10)}));
+}
+
+// The base case, whose water the stage takes, is dry; the anchor case, whose slip surface it takes, is not.
+TEST(StagedFixedFlow, AStageWhoseWaterSourceHasNoneIsDry) {
+    DrivenDesign design(cohesiveWedge().water({{-10, 0}, {5, 0}, {15, 8}, {30, 8}}), ANC_FLOW_CONSTRUCTION);
+    design.cutBack().cut.addStage(0, 0);
+    design.cut.m_pBaseCase->SetInActiveAll(ShapeKind::WaterLevel);
+    design.section.polyline({{5, 0}, {22.3205, 10}});
+    design.cut.m_nSlipSource = StageSource::AnchorCase;
+    design.calculate();
+    EXPECT_THAT(design.factors(), areFactors({1 + 100 / 366.03}));
+
+    design.cut.m_nWaterSource = design.cut.m_nLoadSource = StageSource::AnchorCase;
+    design.calculate();
+    EXPECT_LT(design.factors().at(0), 1 + 100 / 366.03 - 0.01) << "the anchor case's water";
 }
 
 TEST(StagedFixedFlow, MovesAnInclinedCrackDownToTheStageGround) {

@@ -161,7 +161,12 @@ TEST_F(StoredFlow, ALoadedOrCopiedDriverHasTheSameResults) {
     for (CAnchorDriver* other : {&loaded, &copied}) {
         design.bind(*other, ANC_FLOW_CONSTRUCTION);
         EXPECT_TRUE(other->GetCurrentSerial()->empty());
+        auto* shown = new CRepMesh;  // the case's own result, which the rebuilding must leave to it
+        design.arcCase.SetResultMesh(shown);
         other->RemakeNewestResult();
+        EXPECT_EQ(design.arcCase.GetResultMesh(), shown);
+        EXPECT_EQ(design.arcCase.GetChildReps(), nullptr);
+        design.arcCase.ClearOldResult();
         other->RemakeContour(true);
         EXPECT_EQ(other->GetCurrentSerial()->size(), design.step(0).m_serial.size());
         EXPECT_EQ(other->GetCurrentResult()->m_typValue, design.step(0).m_typValue);

@@ -83,7 +83,11 @@ std::unique_ptr<CSpSlideFace> CConstructionData::GetExpandSlideFace(const CCase*
 }
 
 const CSpWaterLevel* CConstructionData::waterOf(const CConstructionHeight& stage) const {
-    return stage.m_bOwnWater ? &stage.m_water : sourceWater();
+    // When the chosen case has no water level, the stage has none either, whatever the case being sliced has.
+    static const CSpWaterLevel kDry;
+    if (stage.m_bOwnWater) return &stage.m_water;
+    const CSpWaterLevel* chosen = sourceWater();
+    return chosen ? chosen : &kDry;
 }
 
 // The safety factor of one part of the slip surface in the base case; kHuge when it has none.
