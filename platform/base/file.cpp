@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 
 namespace oru {
 namespace {
+
+constexpr int kNamesToTry = 100;
 
 bool writeAndClose(std::FILE* file, const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
@@ -31,11 +34,19 @@ std::optional<CFile> CFile::read(const CString& path) {
 }
 
 bool CFile::write(const CString& path) const {
-    const CString beside = format("%s.%d.tmp", path, getpid());
-    std::FILE* file = std::fopen(beside.c_str(), "wbx");
-    if (!file) return false;
-    if (writeAndClose(file, bytes_) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
-    std::remove(beside.c_str());
+    // A name of our own beside the target, opened exclusively: another writer's file, or one left by a
+    // process that died with our number, is passed over rather than written into.
+    for (int attempt = 0; attempt < kNamesToTry; ++attempt) {
+        const CString beside = format("%s.%d.%d.tmp", path, getpid(), attempt);
+        std::FILE* file = std::fopen(beside.c_str(), "wbx");
+        if (!file) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (writeAndClose(file, bytes_) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
+        std::remove(beside.c_str());
+        return false;
+    }
     return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "platform/base/cp932.h"
 #include "support/archives.h"
 #include "support/test_files.h"
@@ -41,6 +43,15 @@ TEST(File, ReplacesItsTargetWholeOrNotAtAll) {
     EXPECT_FALSE(file.write(folder.path("taken")));
     EXPECT_FALSE(CFile::read(folder.path("taken")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(File, PassesOverATemporaryFileThatADeadProcessLeft) {
+    const TemporaryFolder folder;
+    const CString path = folder.write("a.txt", "old");
+    const CString stale = folder.write(format("a.txt.%d.0.tmp", getpid()), "stale");
+    ASSERT_TRUE(CFile("new").write(path));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(readFile(stale), "stale");
 }
 
 struct Record {
