@@ -100,6 +100,9 @@ class CSliceList {
     static constexpr double kDefaultMinimumWidth = 0.001;
 
 public:
+    /// The most boundaries that a cut makes: a regular spacing that would need more cuts nothing.
+    static constexpr int kMostBoundaries = 20000;
+
     /// Spacing of the regular boundaries along an arc (m); none are inserted unless it is positive.
     static inline double m_regDist = kDefaultSpacing;
     /// 1 switches the regular boundaries on.
@@ -184,6 +187,7 @@ public:
     /// Keeps the first of boundaries closer than `m_regMinimumDist`.
     void RemoveSameX();
     /// Inserts boundaries at a regular spacing: everywhere, or with a surface only along its arcs.
+    /// Where that would make more than `kMostBoundaries`, the list is left without any.
     void InsertRegDist(double spacing, const CSlideDrawObj* surface);
 
     // Impounded water, tension crack and borings.

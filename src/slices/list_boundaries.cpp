@@ -2,6 +2,7 @@
 // layer of every slice is a trapezoid.
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/cases/case.h"
 #include "model/cases/condition_list.h"
@@ -153,10 +154,25 @@ void CSliceList::RemoveSameX() {
 void CSliceList::InsertRegDist(double spacing, const CSlideDrawObj* surface) {
     if (!(spacing > 0)) return;
     const int given = countOf(boundaries_);
-    for (int i = 1; i < given; ++i) {
+    const auto spaced = [&](int i) {
         const double left = boundaries_[i - 1];
         const double right = boundaries_[i];
-        if (right - left <= spacing || (surface && !surface->GetArc((left + right) / 2))) continue;
+        return right - left > spacing && (!surface || surface->GetArc((left + right) / 2));
+    };
+    // Counted before any is made: a surface miles long at a spacing of centimetres asks for more
+    // slices than memory holds, and is refused rather than cut.
+    double wanted = given;
+    for (int i = 1; i < given; ++i) {
+        if (spaced(i)) wanted += std::ceil((boundaries_[i] - boundaries_[i - 1]) / spacing);
+    }
+    if (wanted > kMostBoundaries) {
+        boundaries_.clear();
+        return;
+    }
+    for (int i = 1; i < given; ++i) {
+        if (!spaced(i)) continue;
+        const double left = boundaries_[i - 1];
+        const double right = boundaries_[i];
         for (int step = 1; left + step * spacing < right - kLevelTolerance; ++step) {
             boundaries_.push_back(left + step * spacing);
         }

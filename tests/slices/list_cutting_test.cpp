@@ -35,6 +35,11 @@ TEST_F(Cutting, SpacesBoundariesAlongArcsOnly) {
         cut(circle);
         EXPECT_THAT(sides(), near(expected)) << spacing;
     }
+    // 24 m of arc at 2 mm make 12,000 slices; at 1 mm, 24,000 are more than a cut makes.
+    CSliceList::m_regDist = 0.002;
+    EXPECT_EQ(cut(circle), 12000);
+    CSliceList::m_regDist = 0.001;
+    EXPECT_EQ(cut(circle), 0);
     CSliceList::SetDefault();
     CSliceList::m_bEnRegDist = 2;
     EXPECT_EQ(cut(circle), 2);
