@@ -77,6 +77,22 @@ TEST_F(HostWindowTest, SetsUpASearchRunsItFiltersItAndRestylesIt) {
     choose("Centres and radii…");
     EXPECT_FALSE(window.menuBar()->isEnabled());
     clickAt({36, 58});
+    // Between the clicks the rectangle follows the mouse, and its corner under the mouse is drawn.
+    const QImage beforeMove = drawing();
+    QTest::mouseMove(window.centralWidget(), onScreen({25, 47}));
+    const QImage banded = drawing();
+    const QPoint corner = onScreen({25, 47});
+    const auto changedNear = [&](const QPoint& at) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint near = at + QPoint(dx, dy);
+                if (banded.pixelColor(near) != beforeMove.pixelColor(near)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(changedNear(corner));
+    EXPECT_TRUE(changedNear(onScreen({30.5, 58})));  // the middle of the edge at the first click
     clickAt({25, 47});
     User user(setting::kRadiusTemplate);
     user.enterInCell(setting::kRange, {1, 1}, "20");
