@@ -115,6 +115,16 @@ TEST_F(BackAnalysisDialogs, MarksExcludeEachOtherAndEveryStratumNeedsAStrengthOr
     EXPECT_TRUE(arcCase.GetGyaku(1) && !notPass(1));
 }
 
+TEST_F(BackAnalysisDialogs, HeadTheCohesionInTheUnitsInForce) {
+    for (const bool si : {true, false}) {
+        const ScopedSiUnits units(si);
+        markStrata([&](User& user) {
+            EXPECT_EQ(user.heading(marks::kSheet, marks::kCohesion), si ? "C (kN/m²)" : "C (tf/m²)");
+            user.click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(BackAnalysisDialogs, MarksWaitForLeaveToEraseResults) {
     searchForTheFill();
     for (const DialogResult answer : {IDNO, IDYES}) {

@@ -231,6 +231,21 @@ TEST_F(PerCaseDialogs, AValueOutOfRangeIsNamedAndSelectedAndNothingIsWritten) {
     EXPECT_EQ(first.collapseWall.saturatedUnitWeight, 99.999);
 }
 
+TEST_F(PerCaseDialogs, TheUnitsFollowTheUnitSystem) {
+    for (const bool si : {true, false}) {
+        const ScopedSiUnits units(si);
+        editCracks(JanbuVariant::Simplified, [&](User& user) {
+            EXPECT_EQ(user.text(kWaterForceUnit), si ? "(kN/m)" : "(tf/m)");
+            user.click(IDCANCEL);
+        });
+        editCracks(ShinJanbuVariant::Single, [&](User& user) {
+            for (const int id : {kWetWeightUnit, kSaturatedWeightUnit})
+                EXPECT_EQ(user.text(id), si ? "(kN/m³)" : "(tf/m³)") << id;
+            user.click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(PerCaseDialogs, ARefusedRegistrationKeepsTheCaseOpen) {
     messages.answer = IDYES;
     editCracks(JanbuVariant::Simplified, [this](User& user) {
