@@ -291,14 +291,18 @@ TEST_F(PerCaseDialogs, TheWaterForceIsWrittenOnlyByRegistering) {
     EXPECT_FALSE(second.crownCrack.considered);
 }
 
-TEST_F(PerCaseDialogs, AWallWithoutCollapsedSoilLeavesThatSoilAlone) {
+TEST_F(PerCaseDialogs, AFormClearsOnlyWhatItShows) {
     section.collapseWall(38, 60, {.unitWeight = 17});
+    first.crownCrack.directWaterForce = true;
+    first.crownCrack.waterForce = 30;
     editCracks(ShinJanbuVariant::Together, [](User& user) {
         user.click(kClear);
         user.click(kRegister);
     });
     EXPECT_FALSE(first.collapseWall.considered);
     EXPECT_EQ(first.collapseWall.wetUnitWeight, 17);
+    EXPECT_TRUE(first.crownCrack.directWaterForce);
+    EXPECT_EQ(first.crownCrack.waterForce, 30);
 }
 
 TEST_F(PerCaseDialogs, WithoutASectionOrACaseThePreviewIsBlank) {

@@ -123,8 +123,9 @@ void CCalcJanbuDlg::clearControls() {
     lastSection_.setChecked(false);
     draft_.clear();
     showCrack();
-    showCollapsedSoil({});
-    showWaterForce({});
+    // What this form does not show is not this form's to clear.
+    if (hasCollapsedSoil()) showCollapsedSoil({});
+    if (hasWaterForce()) showWaterForce({});
 }
 
 // Editing
