@@ -39,6 +39,7 @@ const DialogResource kResource(kTemplate, perCase(row({
     column({canvas(kPreview, 420, 280), label(kLegend)}),
     column({
         group(kCrackGroup, "", {
+            check(kConsidered, "").hidden(),  // the dialog itself sets it, by registering or clearing
             check(kLastSection, "すべり面の最後の区間を亀裂として扱う"),
             table({
                 {label("地形側"), symbol("X ="), value(kGroundX), label("(m)")},

@@ -18,6 +18,7 @@ enum : int {
     kLegend = 9393,
 
     kCrackGroup = 9451,
+    kConsidered = 9444,
     kLastSection = 9476,
     kGroundX = 9385,
     kGroundY = 9357,

@@ -115,6 +115,16 @@ TEST_F(BackAnalysisDialogs, MarksExcludeEachOtherAndEveryStratumNeedsAStrengthOr
     EXPECT_TRUE(arcCase.GetGyaku(1) && !notPass(1));
 }
 
+TEST_F(BackAnalysisDialogs, HeadTheCohesionInTheUnitsInForce) {
+    for (const bool si : {true, false}) {
+        const ScopedSiUnits units(si);
+        markStrata([&](User& user) {
+            EXPECT_EQ(user.heading(marks::kSheet, marks::kCohesion), si ? "C (kN/m²)" : "C (tf/m²)");
+            user.click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(BackAnalysisDialogs, MarksWaitForLeaveToEraseResults) {
     searchForTheFill();
     for (const DialogResult answer : {IDNO, IDYES}) {
@@ -150,6 +160,13 @@ TEST_F(BackAnalysisDialogs, AngleAndTangentFollowEachOtherAndCancelTakesAllBack)
         EXPECT_EQ(user.text(kPhi), "45.000");
         EXPECT_GT(analysis.minFs, 1.5);
         user.savePicture("-off-scale");
+        const auto blueAt = [&](int x) {
+            int count = 0;
+            for (int y = 0; y < 360; ++y) count += user.pixel(kGraph, {x, y}) == kBlue;
+            return count;
+        };
+        EXPECT_GT(blueAt(100), 0);
+        EXPECT_EQ(blueAt(410), 0);  // right of the frame
         const BackStrength accepted = analysis.given;
         for (const auto& [id, impossible] :
              {std::pair(kPhi, "90"), {kPhi, "-1"}, {kTanPhi, "1e9"}, {kTanPhi, "-1"}, {kCohesion, "-1"}}) {

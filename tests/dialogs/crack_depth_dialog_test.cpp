@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/values/units.h"
 #include "orucalc/arc_case.h"
 #include "orucalc/host_messages.h"
 #include "res/menus.h"
@@ -129,6 +130,16 @@ TEST_F(CrackDepthDialog, AChosenFillCountsAsAChangeAndIsForgotten) {
     open().click(IDOK);
     EXPECT_EQ(messages.lastText(), "設定を有効にすると、古い計算結果を消去します。\nよろしいですか？");
     EXPECT_EQ(arcCase.GetWeakSoil(), -1);
+}
+
+TEST_F(CrackDepthDialog, HeadsTheStrataInTheUnitsInForce) {
+    for (const bool si : {true, false}) {
+        const ScopedSiUnits units(si);
+        User user = open();
+        EXPECT_EQ(user.heading(kStrata, kCohesionColumn), si ? "C\n(kN/m²)" : "C\n(tf/m²)");
+        EXPECT_EQ(user.heading(kStrata, kWeightColumn), si ? "γt\n(kN/m³)" : "γt\n(tf/m³)");
+        user.click(IDCANCEL);
+    }
 }
 
 TEST_F(CrackDepthDialog, NoCrackIsOfferedOnlyOnRequest) {

@@ -231,6 +231,21 @@ TEST_F(PerCaseDialogs, AValueOutOfRangeIsNamedAndSelectedAndNothingIsWritten) {
     EXPECT_EQ(first.collapseWall.saturatedUnitWeight, 99.999);
 }
 
+TEST_F(PerCaseDialogs, TheUnitsFollowTheUnitSystem) {
+    for (const bool si : {true, false}) {
+        const ScopedSiUnits units(si);
+        editCracks(JanbuVariant::Simplified, [&](User& user) {
+            EXPECT_EQ(user.text(kWaterForceUnit), si ? "(kN/m)" : "(tf/m)");
+            user.click(IDCANCEL);
+        });
+        editCracks(ShinJanbuVariant::Single, [&](User& user) {
+            for (const int id : {kWetWeightUnit, kSaturatedWeightUnit})
+                EXPECT_EQ(user.text(id), si ? "(kN/m³)" : "(tf/m³)") << id;
+            user.click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(PerCaseDialogs, ARefusedRegistrationKeepsTheCaseOpen) {
     messages.answer = IDYES;
     editCracks(JanbuVariant::Simplified, [this](User& user) {
@@ -276,14 +291,18 @@ TEST_F(PerCaseDialogs, TheWaterForceIsWrittenOnlyByRegistering) {
     EXPECT_FALSE(second.crownCrack.considered);
 }
 
-TEST_F(PerCaseDialogs, AWallWithoutCollapsedSoilLeavesThatSoilAlone) {
+TEST_F(PerCaseDialogs, AFormClearsOnlyWhatItShows) {
     section.collapseWall(38, 60, {.unitWeight = 17});
+    first.crownCrack.directWaterForce = true;
+    first.crownCrack.waterForce = 30;
     editCracks(ShinJanbuVariant::Together, [](User& user) {
         user.click(kClear);
         user.click(kRegister);
     });
     EXPECT_FALSE(first.collapseWall.considered);
     EXPECT_EQ(first.collapseWall.wetUnitWeight, 17);
+    EXPECT_TRUE(first.crownCrack.directWaterForce);
+    EXPECT_EQ(first.crownCrack.waterForce, 30);
 }
 
 TEST_F(PerCaseDialogs, WithoutASectionOrACaseThePreviewIsBlank) {

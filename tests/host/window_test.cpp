@@ -162,6 +162,10 @@ TEST_F(HostWindowTest, OnlyASettingThatHasChangedDropsTheResult) {
     inNextModal([](User& strata) { strata.click(IDOK); });
     choose("Not-pass strata…");
     EXPECT_TRUE(arcCase.GetResultMesh());
+    messages.answer = IDYES;
+    inNextModal([](User& strata) { strata.click(IDOK); });
+    choose("Unknown strata…");
+    EXPECT_TRUE(arcCase.GetResultMesh());
 
     choose("Centres and radii…");
     User radii(setting::kRadiusTemplate);

@@ -267,6 +267,11 @@ CString User::cellText(int id, Cell cell) const {
     return indexOf(asTable(widget(id)), cell).data().toString().toStdString();
 }
 
+CString User::heading(int id, int column) const {
+    const QTableView& table = asTable(widget(id));
+    return table.model()->headerData(column - 1, Qt::Horizontal).toString().toStdString();
+}
+
 COLORREF User::cellColour(int id, Cell cell) const {
     return qt::fromQColor(indexOf(asTable(widget(id)), cell).data(Qt::BackgroundRole).value<QColor>());
 }

@@ -84,6 +84,8 @@ public:
     CString text(int id) const;
     CString cellText(int id, Cell cell) const;
     COLORREF cellColour(int id, Cell cell) const;
+    /// The heading of a column, as the sheet shows it.
+    CString heading(int id, int column) const;
     bool isEnabled(int id) const;
     bool isVisible(int id) const;
     bool isChecked(int id) const;

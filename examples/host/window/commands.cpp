@@ -61,7 +61,7 @@ constexpr Command kCommands[] = {
     {"&Conditions", "&Impounding level…",       GivenSurfaces, editImpoundingLevel},
     {"&Conditions", "S&pecified strengths…",    Any,      editSpecifiedStrengths},
     {"&Conditions", "&Slip-face strength…",     Searches, editSlipStrength},
-    {"&Conditions", "&Crack face…",             Searches, editCrackFace},
+    {"&Conditions", "Crac&k face…",             Searches, editCrackFace},
     {"&Conditions", "Crack &depth in the fill…", Searches, beginCrackDepth},
 
     {"&Search", "Centres and &radii…",          Searches, editSetting<SettingKind::Radius>},

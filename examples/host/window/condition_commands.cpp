@@ -66,9 +66,18 @@ Change editBackFormula(Document& document) {
 }
 
 Change markUnknownStrata(Document& document) {
+    CArcCase& arcCase = document.search->arcCase();
     CShapeArray* strata = document.section.ground().GetPolyArray();
-    return ifAccepted(CCalcSelectReverse().FumeiSouDlgShow(&document.search->arcCase(), strata),
-                      Change::Input);
+    // The dialog writes its marks at every OK; only new ones outdate the results.
+    const auto marks = [&] {
+        std::vector<std::pair<bool, bool>> marked;
+        for (int i = 0; i < strata->GetSize(); ++i)
+            marked.emplace_back(arcCase.GetGyaku(i) != 0, arcCase.IsActive(SettingType::NotPassStratum, i));
+        return marked;
+    };
+    const auto before = marks();
+    if (CCalcSelectReverse().FumeiSouDlgShow(&arcCase, strata) != IDOK) return Change::Nothing;
+    return marks() == before ? Change::Nothing : Change::Input;
 }
 
 Change backAnalyse(Document& document) {

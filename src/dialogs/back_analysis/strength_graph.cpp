@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/values/unit_captions.h"
@@ -48,6 +49,15 @@ int along(int length, double value, double axisEnd) {
 void line(CDC& dc, const Pen& pen, CPoint from, CPoint to) {
     const ScopedPen selected(dc, pen);
     dc.Line(from, to);
+}
+
+/// The part of a rectangle that also lies within the clip, if there is one.
+CRect clippedTo(const std::optional<CRect>& clip, CRect area) {
+    area = area.normalized();
+    if (!clip) return area;
+    const CRect outer = clip->normalized();
+    return {std::max(area.left, outer.left), std::max(area.top, outer.top), std::min(area.right, outer.right),
+            std::min(area.bottom, outer.bottom)};
 }
 
 BackStrength chosenStrength(const BackAnalysis& analysis) {
@@ -133,6 +143,8 @@ void CRepeatCFaiGraph::PaintData(CDC* dc, const CArcCase* arcCase) const {
     const BackStrength chosen = chosenStrength(arcCase->backAnalysis);
     if (!isvalids(chosen.c) || !isvalids(chosen.tanPhi)) return;
     const CPoint point{xOf(chosen.tanPhi), yOf(chosen.c)};
+    // A strength beyond the scales shows as far as the frame reaches, and no further.
+    const ScopedClip inFrame(*dc, clippedTo(dc->clip(), frame_));
     const ScopedPen pen(*dc, isOnPaper() ? kPaperChoicePen : kScreenChoicePen);
     dc->Polyline(std::array{CPoint{frame_.left, point.y}, point, CPoint{point.x, frame_.bottom}});
 }

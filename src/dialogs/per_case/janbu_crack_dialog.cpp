@@ -11,7 +11,15 @@ using namespace res::janbu_crack;
 
 constexpr StrengthChoices kFaceStrengths{StrengthType::CaseSet};
 constexpr double kSteepestAngle = 89;  // degrees
-constexpr const char* kDegreeRange = "%s°～%s°";
+
+/// What the dialog calls the line that it edits.
+struct Wording {
+    const char* name;
+    const char* legend;
+    const char* considered;
+};
+constexpr Wording kCrownWording{"冠頭部亀裂", "ピンク：冠頭部亀裂", "冠頭部亀裂を考慮する"};
+constexpr Wording kWallWording{"陥没帯下流壁", "ピンク：陥没帯下流壁", "陥没帯下流壁を考慮する"};
 
 CString describe(const SCF* strength) {
     if (!strength || !strength->isDefined()) return " ";
@@ -43,8 +51,10 @@ CCalcJanbuDlg::CCalcJanbuDlg(CWnd* parent) : PerCaseDialog(kTemplate, parent) {
 // Showing
 
 void CCalcJanbuDlg::OnInitDialog() {
-    crackGroup_.setText(editsWall() ? "陥没帯下流壁" : "冠頭部亀裂");
-    item(kLegend).setText("ピンク：" + crackGroup_.text());
+    const Wording& wording = editsWall() ? kWallWording : kCrownWording;
+    crackGroup_.setText(wording.name);
+    item(kLegend).setText(wording.legend);
+    considered_.setText(wording.considered);
     item(kWetWeightUnit).setText(unitWeightCaption());
     item(kSaturatedWeightUnit).setText(unitWeightCaption());
     item(kWaterForceUnit).setText(forceUnitCaption());
@@ -64,6 +74,8 @@ void CCalcJanbuDlg::showCase(const CCase* shown) {
     const Crack& crack = editsWall() ? static_cast<const Crack&>(values.collapseWall) : values.crownCrack;
 
     draft_ = CrackDraft(values, conditions(), editsWall() ? CrackKind::CollapseWall : CrackKind::Crown);
+    considered_.setChecked(crack.considered);
+    considered_.setEnabled(shown != nullptr);
     lastSection_.setEnabled(draft_.hasLastSection());
     lastSection_.setChecked(draft_.hasLastSection() && values.crownCrack.alongLastSection);
     if (lastSection_.isChecked()) {
@@ -107,11 +119,13 @@ void CCalcJanbuDlg::EnableWaterForceCtrls() {
 }
 
 void CCalcJanbuDlg::clearControls() {
+    considered_.setChecked(false);
     lastSection_.setChecked(false);
     draft_.clear();
     showCrack();
-    showCollapsedSoil({});
-    showWaterForce({});
+    // What this form does not show is not this form's to clear.
+    if (hasCollapsedSoil()) showCollapsedSoil({});
+    if (hasWaterForce()) showWaterForce({});
 }
 
 // Editing
@@ -163,6 +177,7 @@ bool CCalcJanbuDlg::RegisterData(CCase& target) {
         draft_.clear();
         showCrack();
     }
+    considered_.setChecked(considered);
     store(target, considered);
     return true;
 }
@@ -175,21 +190,35 @@ bool CCalcJanbuDlg::isBlank() const {
 
 bool CCalcJanbuDlg::checkCrack() {
     if (lastSection_.isChecked()) return true;
-    constexpr const char* kMetreRange = "%sm ～ %sm ";
     const CString& name = crackGroup_.text();
     const auto [left, right] = draft_.slipRange();
-    return checkRange(groundX_, name + "の地形側の X 座標", kMetreRange, left, right) &&
-           checkRange(angle_, name + "の傾斜角", kDegreeRange, 0, kSteepestAngle) &&
-           checkRange(slipX_, name + "のすべり面側の X 座標", kMetreRange, left, right);
+    const CString least = groundX_.textOf(left);
+    const CString most = groundX_.textOf(right);
+    return checkRange(
+               groundX_, left, right,
+               format("%sの地形側の X 座標は、\n%sm ～ %sm の範囲で入力してください。", name, least, most)) &&
+           checkRange(angle_, 0, kSteepestAngle,
+                      format("%sの傾斜角は、\n%s°～%s°の範囲で入力してください。", name, angle_.textOf(0),
+                             angle_.textOf(kSteepestAngle))) &&
+           checkRange(slipX_, left, right,
+                      format("%sのすべり面側の X 座標は、\n%sm ～ %sm の範囲で入力してください。", name,
+                             least, most));
 }
 
 bool CCalcJanbuDlg::checkCollapsedSoil() {
     if (!hasCollapsedSoil()) return true;
-    constexpr const char* kWeightRange = "%s ～ %s ";
     const double heaviest = CUnitFilter::IsEnableSIUnit() ? 999.99 : 99.999;
-    return checkRange(frictionAngle_, "陥没土塊の内部摩擦角", kDegreeRange, 0, kSteepestAngle) &&
-           checkRange(wetWeight_, "陥没土塊の湿潤重量", kWeightRange, 0, heaviest) &&
-           checkRange(saturatedWeight_, "陥没土塊の飽和重量", kWeightRange, 0, heaviest);
+    // Both weights are bounded by the same number, shown as a wet unit weight.
+    const CString most = wetWeight_.textOf(heaviest);
+    return checkRange(frictionAngle_, 0, kSteepestAngle,
+                      format("陥没土塊の内部摩擦角は、\n%s°～%s°の範囲で入力してください。",
+                             frictionAngle_.textOf(0), frictionAngle_.textOf(kSteepestAngle))) &&
+           checkRange(wetWeight_, 0, heaviest,
+                      format("陥没土塊の湿潤重量は、\n%s ～ %s の範囲で入力してください。",
+                             wetWeight_.textOf(0), most)) &&
+           checkRange(saturatedWeight_, 0, heaviest,
+                      format("陥没土塊の飽和重量は、\n%s ～ %s の範囲で入力してください。",
+                             saturatedWeight_.textOf(0), most));
 }
 
 bool CCalcJanbuDlg::checkFaceStrength() {
@@ -201,12 +230,10 @@ bool CCalcJanbuDlg::checkFaceStrength() {
     return false;
 }
 
-bool CCalcJanbuDlg::checkRange(QuantityEdit& edit, const CString& subject, const char* rangeFormat,
-                               double least, double most) {
+bool CCalcJanbuDlg::checkRange(QuantityEdit& edit, double least, double most, CString message) {
     const double value = edit.value();
     if (isvalids(value) && edit.rounded(least) <= value && value <= edit.rounded(most)) return true;
-    const CString range = format(rangeFormat, edit.textOf(least), edit.textOf(most));
-    complain(subject + "は、\n" + range + "の範囲で入力してください。");
+    complain(std::move(message));
     edit.setFocus();
     return false;
 }

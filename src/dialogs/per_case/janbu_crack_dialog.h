@@ -42,9 +42,8 @@ private:
     bool checkCrack();
     bool checkCollapsedSoil();
     bool checkFaceStrength();
-    /// Unless the edit's value lies in the range, shows "<subject>は、<range>…" and selects the edit.
-    bool checkRange(QuantityEdit& edit, const CString& subject, const char* rangeFormat, double least,
-                    double most);
+    /// Unless the edit's value lies in the range, shows the message and selects the edit.
+    bool checkRange(QuantityEdit& edit, double least, double most, CString message);
     void complain(CString text) const;
     StrengthType chosenFaceStrength() const;
     void store(CCase& target, bool considered) const;
@@ -52,6 +51,7 @@ private:
     CrackDraft draft_;
     Canvas preview_{*this, res::janbu_crack::kPreview};
     GroupBox crackGroup_{*this, res::janbu_crack::kCrackGroup};
+    CheckBox considered_{*this, res::janbu_crack::kConsidered};
     CheckBox lastSection_{*this, res::janbu_crack::kLastSection};
     QuantityEdit groundX_{*this, res::janbu_crack::kGroundX, Quantity::X};
     QuantityEdit groundY_{*this, res::janbu_crack::kGroundY, Quantity::Y};

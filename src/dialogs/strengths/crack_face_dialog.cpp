@@ -1,3 +1,5 @@
+#include <array>
+
 #include "dialogs/strengths/strength_choices.h"
 #include "model/cases/condition_list.h"
 #include "orucalc/strength_dialogs.h"
@@ -110,9 +112,10 @@ bool CRepeateCrackDlg::CheckModified() const {
 bool CRepeateCrackDlg::checkEntries() {
     if (choice_.selection() == RadioGroup::kNone) return refuse("亀裂面の強度を選択してください。");
     if (!useCrack_.isChecked()) return true;
+    constexpr std::array kMissing{"指定強度 1 を入力してください。", "指定強度 2 を入力してください。"};
     for (const int i : {0, 1}) {
         if (choice_.selection() == choiceOf(i) && !strengths_[i].appliedTo({}).isDefined())
-            return refuse(format("指定強度 %d を入力してください。", i + 1));
+            return refuse(kMissing[i]);
     }
     // The search would run without the crack, or with one in an arbitrary direction.
     for (CQ_Edit* edit : {&x_, &inclination_, &length_}) {

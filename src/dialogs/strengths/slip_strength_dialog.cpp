@@ -11,8 +11,8 @@ using namespace res::slip_strength;
 constexpr StrengthChoices kChoices{StrengthType::Stratum};
 
 CString describe(const SCF& strength) {
-    return format("Ｃ=%s(%s/㎡) φ=%s(°)", CUnitFilter::ValidValStr(strength.cohesion, Quantity::Cohesion),
-                  CUnitFilter::IsEnableSIUnit() ? "kN" : "tf",
+    return format(CUnitFilter::IsEnableSIUnit() ? "Ｃ=%s(kN/㎡) φ=%s(°)" : "Ｃ=%s(tf/㎡) φ=%s(°)",
+                  CUnitFilter::ValidValStr(strength.cohesion, Quantity::Cohesion),
                   CUnitFilter::ValidValStr(strength.frictionAngle, Quantity::FrictionAngle));
 }
 
