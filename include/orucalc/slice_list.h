@@ -61,6 +61,12 @@ struct JanbuCorrection {
     double f0 = 1;
 };
 
+/// The factors by which an evaluation multiplied S and Se into its safety factors.
+struct ResistanceCorrection {
+    double normal = 1;   ///< f: Janbu's f0; 1 by the other methods.
+    double seismic = 1;  ///< fe: f0, or the seismic correction of a reference water surface.
+};
+
 /// Sums over the slices of the crack block.
 struct CrackBlockSums {
     double weight = 0;
@@ -129,6 +135,7 @@ public:
     double plannedResisting = 0;         ///< S at the planned factor (Bishop and Janbu families).
     double plannedResistingSeismic = 0;  ///< Se at the planned seismic factor.
     JanbuCorrection janbuCorrection;     ///< Of the Janbu family.
+    ResistanceCorrection correction;     ///< Of the last safety factors.
     double crackWaterForce = 0;          ///< Pw.
     CrackBlockSums crackSums;            ///< Of the Janbu family.
     EarthPressure earthPressure;         ///< Of the SHIN-Janbu single-slip form.

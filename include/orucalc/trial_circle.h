@@ -34,6 +34,7 @@ struct LoadingResult {
     double s = 0;      ///< resisting sum ΣS
     double ancFs = 0;  ///< safety factor after the countermeasure, Fs(A)
     CountermeasureSums sums;
+    double correction = 1;  ///< by which the method multiplied s into fs; not stored
 
     /// Makes the values undefined, but for the two components of the countermeasure's forces.
     void markNotComputed() {

@@ -54,7 +54,8 @@ double ForceTally::designForce() const {
 double ForceTally::factorAfter(const LoadingResult& bare) const {
     // A method that could not run leaves its sums at zero, which would pass for a mass that nothing drives.
     if (!isvalids(bare.fs) && bare.s == 0 && bare.t == 0) return kUndefined;
-    const double resisting = definedSum(bare.s, sums_.addedResistance);
+    // The method's correction f or fe multiplies the resistance with the countermeasure as without it.
+    const double resisting = definedProduct(bare.correction, definedSum(bare.s, sums_.addedResistance));
     const double driving = definedSum(bare.t, sums_.drivingChange);
     if (!isvalids(resisting) || !isvalids(driving)) return kUndefined;
     return driving > 0 ? round(resisting / driving, Quantity::SafetyFactor) : kHuge;

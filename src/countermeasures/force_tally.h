@@ -39,7 +39,8 @@ public:
     int count() const { return count_; }
     /// The sum of the design forces, rounded down.
     double designForce() const;
-    /// The safety factor with the sums added to the bare ones; kHuge when nothing drives any more.
+    /// The safety factor with the sums added to the bare ones, corrected as the bare factor is; kHuge
+    /// when nothing drives any more.
     double factorAfter(const LoadingResult& bare) const;
 
 private:

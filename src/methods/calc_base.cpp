@@ -33,6 +33,7 @@ bool CCalcBase::InitCalc(bool /*seismic*/) {
     slices.partSums = {};
     slices.firstArc = slices.secondArc = {};
     slices.janbuCorrection = {};
+    slices.correction = {};
     slices.crackSums = {};
     slices.crackWaterForce = 0;
     slices.earthPressure = {};
@@ -117,6 +118,7 @@ ByLoading CCalcBase::safetyFactors() {
         sum.driving -= list().drivingReduction;
         sum.drivingSeismic -= list().drivingReduction;
     }
+    list().correction = {correction_, correctionSeismic_};
     return {round(quotient(correction_ * sum.resisting, sum.driving), Quantity::SafetyFactor),
             round(quotient(correctionSeismic_ * sum.resistingSeismic, sum.GetTTe()), Quantity::SafetyFactor)};
 }

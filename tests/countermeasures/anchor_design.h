@@ -39,8 +39,10 @@ struct AnchorDesign {
         driver.KeisanFs(&point.normal.fs, &point.seismic.fs, slices);
         point.normal.s = slices->GetTotalS();
         point.normal.t = slices->GetTotalT();
+        point.normal.correction = slices->correction.normal;
         point.seismic.s = slices->GetTotalSe();
         point.seismic.t = slices->GetTotalTTe();
+        point.seismic.correction = slices->correction.seismic;
 
         CSpSlideFace* slip = section.theCase.slipFace(&section.list);
         point.setSlipLine(slip->CreateDrawObj());

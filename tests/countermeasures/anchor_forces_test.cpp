@@ -128,6 +128,22 @@ TEST(AnchorForces, TheSameForcesActUnderSeismicLoading) {
     }
 }
 
+// On the Fellenius path too, the seismic factor after the anchors keeps a reference water surface's
+// correction: anchors that carry nothing leave it as it was.
+TEST(AnchorForces, AnchorsWithoutForceLeaveACorrectedSeismicFactorAsItWas) {
+    for (const double stored : {0.8, 1.25}) {
+        TestSection section = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
+        section.theCase.impounding.useStoredCorrection = true;
+        section.theCase.impounding.seismicCorrection = stored;
+        AnchorDesign design(section);
+        design.withTwoAnchors();
+        design.arranged(0).m_ancInputTd = design.arranged(1).m_ancInputTd = 0;
+        design.factor();
+        EXPECT_EQ(design.point.seismic.ancFs, design.point.seismic.fs);
+        EXPECT_NEAR(design.point.seismic.fs, stored * design.point.seismic.s / design.point.seismic.t, 0.001);
+    }
+}
+
 // The steep upper anchor meets the slip below the level lower one. β is 90° for one and 30° for the other.
 TEST(AnchorForces, TheChordsDipDoesNotDependOnWhichAnchorCrossesHigher) {
     for (const double side : {1, -1}) {

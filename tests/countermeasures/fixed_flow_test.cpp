@@ -67,6 +67,24 @@ TEST(FixedFlow, GeotextilesKeepTheirSeismicValues) {
     EXPECT_NEAR(design.fixed(0).GetAncFs(true), (resisting + 300 * 1.1547) / driving, 0.002);
 }
 
+// Janbu's f0 and a reference water surface's seismic correction stay on the factors after the sheets.
+TEST(FixedFlow, ASheetWithoutForceLeavesACorrectedFactorAsItWas) {
+    TestSection reference = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
+    reference.theCase.impounding.useStoredCorrection = true;
+    reference.theCase.impounding.seismicCorrection = 0.8;
+    for (const TestSection& section : {bentClaySlip().seismic(0.1), reference}) {
+        DrivenDesign design(section, ANC_FLOW_GEOTEXTILE);
+        design.anchors.m_planFsQuake = 1;
+        CAnchor sheet = levelSheet({6, 6}, 13);
+        sheet.m_geotext.enteredStrength = 0;
+        place(design.anchors, sheet);
+        design.calculate();
+        for (const bool quake : {false, true}) {
+            EXPECT_EQ(design.fixed(0).GetAncFs(quake), design.fixed(0).GetFs(quake));
+        }
+    }
+}
+
 TEST(FixedFlow, WhatCannotBeCalculatedIsUndefined) {
     DrivenDesign design(wedge().polyline({{0, 20}, {10, 30}}), ANC_FLOW_ALL);
     place(design.anchors, wedgeAnchor({3, 3}));

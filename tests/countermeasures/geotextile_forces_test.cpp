@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "anchor_design.h"
 
 namespace oru::test {
@@ -102,6 +104,45 @@ TEST(GeotextileForces, TheSumsOfAFailedIterationGiveNoFactor) {
     EXPECT_EQ(design.factor(), kUndefined);
     ASSERT_EQ(design.point.normal.fs, kUndefined);
     ASSERT_GT(design.point.normal.t, 0);
+}
+
+TestSection storedSeismicCorrection(double factor) {
+    TestSection section = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
+    section.theCase.impounding.useStoredCorrection = true;
+    section.theCase.impounding.seismicCorrection = factor;
+    return section;
+}
+
+TEST(GeotextileForces, ASheetWithoutForceLeavesACorrectedFactorAsItWas) {
+    const TestSection reference = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
+    for (const TestSection& section : {bentClaySlip().seismic(0.1), storedSeismicCorrection(0.8),
+                                       storedSeismicCorrection(1.25), reference}) {
+        SheetDesign design(section, 13);
+        design.arranged(0).m_geotext.enteredStrength = 0;
+        design.factor();
+        for (const LoadingResult* result : {&design.point.normal, &design.point.seismic}) {
+            EXPECT_EQ(result->ancFs, result->fs);
+        }
+        // Each case has a correction, else the test would show nothing.
+        const LoadingResult& seismic = design.point.seismic;
+        ASSERT_GT(std::abs(seismic.fs - seismic.s / seismic.t), 0.01);
+        EXPECT_EQ(design.calculated(0).m_sumTd, 0);
+    }
+}
+
+TEST(GeotextileForces, ASheetRaisesAJanbuFactorWithItsCorrection) {
+    // The sheet's strength 60 is below its pull-out resistance c × 2 × 4 / 2 = 120, and with the effect
+    // of its strength alone R = 60: Fs = 1.055 × (804 + 60) / 800 = 1.1394.
+    SheetDesign design(bentClaySlip(), 13);
+    design.data.m_yokusiType = AnchorEffect::TensileStrength;
+    design.arranged(0).m_geotext.enteredStrength = 60;
+    const double factor = design.factor();
+    EXPECT_NEAR(design.point.normal.s, 804, 0.05);
+    EXPECT_NEAR(design.point.normal.t, 800, 0.05);
+    EXPECT_NEAR(design.point.normal.fs, 1.060, 1e-9);
+    EXPECT_NEAR(design.calculated(0).m_result.m_tp, 120, 0.01);
+    EXPECT_NEAR(design.point.normal.sums.addedResistance, 60, 1e-9);
+    EXPECT_NEAR(factor, 1.139, 1e-9);
 }
 
 TEST(GeotextileForces, PullOutWithEnteredStrengthAndCorrections) {

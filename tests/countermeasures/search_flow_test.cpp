@@ -64,6 +64,24 @@ TEST(SearchFlow, GeotextilesUnderSeismicLoadingAloneAreSortedByThatFactor) {
     EXPECT_NEAR(worst.pr, 1.1 * worst.t - worst.s, 0.1);
 }
 
+TEST(SearchFlow, ASheetWithoutForceLeavesEachJanbuCircleAsItWas) {
+    DrivenDesign design(cohesiveWedge(), ANC_FLOW_GEOTEXTILE);
+    design.searchThrough({0, 0});
+    design.arcCase.resultKey.conditions.formula = FormulaType::Janbu;
+    CAnchor sheet = levelSheet({6, 6}, 18);
+    sheet.m_geotext.enteredStrength = 0;
+    place(design.anchors, sheet);
+    design.calculate();
+
+    const auto& circles = design.step(0).m_serial;
+    ASSERT_GE(circles.size(), 6U);
+    for (const CRepMeshPoint* circle : circles) {
+        const LoadingResult& normal = circle->normal;
+        ASSERT_GT(normal.fs, normal.s / normal.t + 0.01) << "a circle is corrected by f0 > 1";
+        EXPECT_NEAR(normal.ancFs, normal.fs, 0.001);  // both from the rounded sums
+    }
+}
+
 TEST(SearchFlow, GivesNoStepsWithoutAnActiveSetting) {
     DrivenDesign design(wedge(), ANC_FLOW_ALL);
     design.section.theCase.searchesCircles = true;

@@ -13,6 +13,19 @@ inline TestSection wedge() {
     return section;
 }
 
+/// Janbu on the wedge's ground over a purely cohesive soil, γ 20, c 30, with a slip bent at (10, 2).
+/// With φ = 0 the Janbu sums do not depend on F: S = Σ c b (1 + tan² α) and T = Σ W tan α.
+///   toe part, x 0 to 10, tan α = 0.2: W = 20 × 10 × 8 / 2 = 800, S = 30 × 10 × 1.04 = 312, T = 160;
+///   upper part, x 10 to 20, tan α = 0.8: W = 800, S = 30 × 10 × 1.64 = 492, T = 640.
+/// S = 804 and T = 800. The bend lies d = 6 / √5 = 2.683 below the chord of L = √500 = 22.361, so
+/// f0 = (50 d / L)^(1 / 33.6) = 5.9995^0.029762 = 1.0548, 1.055 rounded, and Fs = 1.055 × 804 / 800 = 1.060.
+/// A level sheet at height 6 crosses the upper part at x = 15.
+inline TestSection bentClaySlip() {
+    TestSection section({{-10, 0}, {0, 0}, {10, 10}, {30, 10}}, {20, 30, 0});
+    section.polyline({{0, 0}, {10, 2}, {20, 10}});
+    return section.method(FormulaType::Janbu);
+}
+
 /// An anchor 30° down, with P = 36.605. On the wedge β = 60°, so E = G = 18.30.
 inline CAnchor wedgeAnchor(const CDPoint& head) {
     CAnchor anchor;

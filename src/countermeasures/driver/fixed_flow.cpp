@@ -41,7 +41,8 @@ void CAnchorDriver::calculateOnFixedSlip(CArcAnchorResult& step) {
     m_anchorData.Refresh_AllAnchorGeoInfoVer6(slip);
     m_anchorData.KeisanVer6(step.m_nAnchorNum - 1, &point, nullptr, nullptr);
 
-    // Anchors are designed for normal loading alone, and geotextiles without Janbu's correction.
+    // Anchors are designed for normal loading alone. A geotextile step records f0 as 1, although its
+    // factors before and after the sheets carry Janbu's correction.
     if (isGeotextile) {
         point.correctionFactor = 1;
     } else {

@@ -17,11 +17,13 @@ namespace {
 constexpr double kYieldFactor = 1;
 
 /// Taking the magnitude turns an undefined factor into 9e32, which is never the smallest.
-void record(LoadingResult& result, double fs, double pr, double driving, double resisting) {
+void record(LoadingResult& result, double fs, double pr, double driving, double resisting,
+            double correction) {
     result.fs = round(std::abs(fs), Quantity::SafetyFactor);
     result.pr = round(pr, Quantity::RestrainingForce);
     result.t = round(driving, Quantity::DrivingForce);
     result.s = round(resisting, Quantity::ResistingForce);
+    result.correction = correction;
 }
 
 void recordNoCountermeasure(CRepMeshPoint& trial) {
@@ -98,8 +100,9 @@ void TrialEvaluator::analyse(CSliceList& slices, CSpSlideFace& face, CRepMeshPoi
     double prSeismic = kUndefined;
     driver_.KeisanFsPr(&fs, &fsSeismic, &pr, &prSeismic, key.conditions.plannedFs,
                        key.conditions.plannedFsSeismic, &slices);
-    record(trial.normal, fs, pr, slices.GetTotalT(), slices.GetTotalS());
-    record(trial.seismic, fsSeismic, prSeismic, slices.GetTotalTTe(), slices.GetTotalSe());
+    record(trial.normal, fs, pr, slices.GetTotalT(), slices.GetTotalS(), slices.correction.normal);
+    record(trial.seismic, fsSeismic, prSeismic, slices.GetTotalTTe(), slices.GetTotalSe(),
+           slices.correction.seismic);
     trial.ky = driver_.yieldAfterFsPr(&slices, kYieldFactor, false);
     trial.kyResidual = driver_.yieldAfterFsPr(&slices, kYieldFactor, true);
 
