@@ -12,7 +12,7 @@ public:
         data.SetData(nullptr, &section.conditions, &section.analysisCase);
         driver_.m_nCalcFlow = data.m_orderMode = section.cut ? ANC_FLOW_CONSTRUCTION : ANC_FLOW_ORDER;
 
-        const AnchorPlan& plan = *section.anchors;
+        const AnchorPlan& plan = required(section.anchors, "anchors");
         data.m_planFs = section.analysisCase.plannedFs;
         data.m_formulaType = plan.formula;
         data.m_yokusiType = plan.effect;
@@ -44,7 +44,7 @@ public:
         if (section_.cut) shown.ymax += 0.05 * section_.conditions.GetWidth();  // for the label at its top
         for (const CAnchor* anchor : driver_.m_anchorData.m_calcArray) include(shown, anchor->m_tipPt);
         const auto surface = section_.analysisCase.slipSurface(&section_.conditions);
-        if (const auto arc = surface->GetFirstArc()) include(shown, arc->centre);
+        if (const auto arc = surface ? surface->GetFirstArc() : std::nullopt) include(shown, arc->centre);
         return shown;
     }
 

@@ -44,7 +44,7 @@ CircleSearch::CircleSearch(Section& section) : Analysis(section) {
     settings_.SetTopographPtr(section.ground().GetPolyArray());
     settings_.SetActiveCase(&section.analysisCase);
     settings_.SetActiveArcCase(&arcCase_);
-    addSetting(*section.search);
+    addSetting(required(section.search, "search"));
     takeConditionsFromCase();
 }
 
@@ -161,7 +161,7 @@ Extent CircleSearch::extent() const {
         include(shown, {grid.x.start, grid.y.start});
         include(shown, {grid.x.end, grid.y.end});
     };
-    includeGrid(*section_.search);
+    includeGrid(required(section_.search, "search"));
     const CCenterMesh& centres = settings_.GetActiveArcset(&arcCase_)->centres;
     if (centres.x.start < centres.x.end) includeGrid(centres);
     return shown;
@@ -172,7 +172,8 @@ void CircleSearch::draw(CDC& dc, ViewInf& view) {
     // A value takes about this many device units; on a closer grid they would run into each other.
     constexpr double kValueWidth = 28;
     if (!std::exchange(drawn_, true)) {
-        arcCase_.resultKey.display.showValues = section_.search->x.pitch * view.scale() >= kValueWidth;
+        arcCase_.resultKey.display.showValues =
+            required(section_.search, "search").x.pitch * view.scale() >= kValueWidth;
     }
     if (arcCase_.resultKey.arcColouring.on) drawListedCircles(dc, view);
     settings_.Draw(&dc, &view, &arcCase_, &section_.analysisCase, &section_.conditions, true);

@@ -14,7 +14,7 @@ CCase caseOnGround(const Section& section, int ground) {
 }
 
 void planStages(CConstructionData& model, Section& section) {
-    const CutPlan& cut = *section.cut;
+    const CutPlan& cut = required(section.cut, "cut");
     model.SetOruData(&section.analysisCase, &section.conditions, nullptr, nullptr);
     model.m_nFlow = ANC_FLOW_CONSTRUCTION;
     model.m_nSlipChoice = cut.slipChoice;
@@ -26,11 +26,12 @@ void planStages(CConstructionData& model, Section& section) {
     model.m_ptCutEnd = left.y > right.y ? right : left;
 
     model.ClearData_Height();
+    const AnchorPlan& anchors = required(section.anchors, "anchors");
     int inPlace = 0;
     for (const double level : cut.levels) {
         model.addStage(level, inPlace);
         inPlace = static_cast<int>(std::ranges::count_if(
-            section.anchors->rows, [level](const CAnchor& row) { return row.m_headPt.y >= level; }));
+            anchors.rows, [level](const CAnchor& row) { return row.m_headPt.y >= level; }));
         model.addStage(level, inPlace);
     }
     model.DeleteSameHeight();

@@ -17,7 +17,7 @@ constexpr int kGraphHeight = 300;
 
 class Rainfall : public Analysis {
 public:
-    explicit Rainfall(Section& section) : Analysis(section), storm_(*section.storm) {
+    explicit Rainfall(Section& section) : Analysis(section), storm_(required(section.storm, "rainfall")) {
         driver_.m_RainWave = storm_.wave;
         for (int hour = 1; hour <= storm_.hours; ++hour) driver_.m_OutputTimes.push_back({1.0 * hour});
         driver_.m_nHeader[CPercoDriver::kOutputTimeCount] = storm_.hours;
@@ -38,6 +38,7 @@ public:
         driver_.CalcFsRepeat(nullptr);
 
         std::vector<double> factors;
+        factors.reserve(driver_.m_Results.size());
         for (const auto& result : driver_.m_Results)
             factors.push_back(result.m_dValue[CPercoResultSuii::kMinFs]);
         if (factors.empty()) throw Failure("rainfall: no output time has a result");

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "examples/host/anchor_plan.h"
 #include "examples/host/cut_plan.h"
+#include "examples/host/failure.h"
 #include "examples/host/storm.h"
 #include "model/cases/condition_list.h"
 #include "orucalc/arc_set_radius.h"
@@ -32,6 +34,13 @@ struct Section {
 
     CSpTopograph& ground() const { return *analysisCase.ground(&conditions); }
 };
+
+/// A table of the section that an analysis needs; a Failure names it when the file has none.
+template <class Optional>
+auto& required(Optional& part, const char* table) {
+    if (!part) throw Failure(std::string("the section has no [") + table + "]");
+    return *part;
+}
 
 /// Reads a section file, in which `method` replaces the file's own, and gives the library's
 /// process-wide settings (slice width, rounding, unit weight of water) the file's values.

@@ -48,7 +48,7 @@ public:
     int DeleteSameResCase(CConditionList* conditions);
 
     /// Renames the entries called `oldName`.
-    void ChangeCasename(CString oldName, CString newName);
+    void ChangeCasename(const CString& oldName, const CString& newName);
     /// Sorts the entries by a SortMode; any other mode changes nothing.
     void SortCalcRes(int mode, CConditionList* conditions, CCaseArray* cases);
     /// Converts every entry to SI units.

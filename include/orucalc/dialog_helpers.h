@@ -37,6 +37,6 @@ CRect GetDlgClientRect(CDialog* dlg, int ctrlId);
 CRect GetDlgCenterRect(CWnd* wnd, CDialog* dlg);
 
 /// Puts a text on the clipboard; false when there is none.
-bool SetClipboardText(CString text);
+bool SetClipboardText(const CString& text);
 
 }  // namespace oru

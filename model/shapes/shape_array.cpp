@@ -63,7 +63,8 @@ void CShapeArray::SetDeleteContents(bool owns) {
         for (CShape* shape : entries_) adopt(shape);
         return;
     }
-    for (auto& shape : owned_) static_cast<void>(shape.release());
+    // entries_ still lists every shape: they are only no longer deleted here.
+    for (auto& shape : owned_) static_cast<void>(shape.release());  // NOLINT(bugprone-unused-return-value)
     owned_.clear();
 }
 

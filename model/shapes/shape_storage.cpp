@@ -73,7 +73,7 @@ void CSpTopograph::Serialize(CArchive& ar) {
     CShape::Serialize(ar);
     const bool hasStrata = ar.value<std::uint8_t>(strata_.has_value()) != 0;
     if (ar.IsLoading()) strata_ = hasStrata ? std::optional(CShapeArray()) : std::nullopt;
-    if (hasStrata) ar(*strata_);
+    if (strata_) ar(*strata_);  // loaded or not, it is there exactly when hasStrata
 }
 
 void CSpOverLoad::Serialize(CArchive& ar) {

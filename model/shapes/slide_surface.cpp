@@ -109,7 +109,7 @@ SliceBase CSlideDrawObj::baseOf(double xl, double xr, const SliceBase& previous)
         y = x == segment.from.x ? segment.from.y : x == segment.to.x ? segment.to.y : circle.centre.y - depth;
         return std::atan2(-depth, x - circle.centre.x);
     };
-    const bool sharesSide = previous.segment == index && previous.rightX == xl;
+    const bool sharesSide = previous.segment == index && previous.rightX == xl && previous.arc;
     if (sharesSide) base.leftY = previous.rightY;
     const double start = sharesSide ? previous.arc->endAngle : sideAt(xl, base.leftY);
     base.arc = CArc{circle.centre, circle.radius, start, std::max(start, sideAt(xr, base.rightY))};

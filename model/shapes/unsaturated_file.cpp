@@ -2,6 +2,7 @@
 // the tables 2k and 2k + 1 its number of rows and its rows.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "model/shapes/stratum_properties.h"
 #include "model/values/text_values.h"
@@ -38,7 +39,7 @@ bool CStratumProp::LoadNuvTpwFile(const CString& path) {
         if (rows < 0 || rows > kMaxRows) return false;
         while (countOf(table) < rows) table.push_back(rowOf(nextLine()));
     }
-    std::ranges::move(tables, unsaturatedTables.begin() + 2 * static_cast<int>(pair));
+    std::ranges::move(tables, unsaturatedTables.begin() + 2 * static_cast<std::ptrdiff_t>(pair));
     return true;
 }
 

@@ -37,6 +37,7 @@ struct Brush {
 struct Font {
     static constexpr const char* kFace = "MS Gothic";
     static constexpr int kThin = 100;
+    static constexpr int kExtraLight = 200;
     static constexpr int kNormal = 400;
     static constexpr int kBold = 700;
 

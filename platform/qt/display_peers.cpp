@@ -90,7 +90,7 @@ public:
 
 private:
     QVariant loadResource(int type, const QUrl& name) override {
-        const QVariant resource = QTextBrowser::loadResource(type, name);
+        QVariant resource = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::HtmlResource || resource.typeId() != QMetaType::QByteArray)
             return resource;
 

@@ -29,7 +29,8 @@ void paintText(QPainter& painter, const QStyleOptionViewItem& cell, const QModel
     const QRect area = cell.rect.adjusted(kPadding, 0, -kPadding, 0);
     const bool isNumber = index.data(SheetModel::kIsNumberRole).toBool();
     painter.setPen(cell.widget->isEnabled() ? index.data(Qt::ForegroundRole).value<QColor>() : Qt::gray);
-    painter.drawText(area, Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft),
+    const Qt::Alignment alignment = Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft);
+    painter.drawText(area, static_cast<int>(alignment.toInt()),
                      cell.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, area.width()));
 }
 

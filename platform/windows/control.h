@@ -54,6 +54,7 @@ protected:
 
     /// Calls a copy of the handler, which may thus delete this control. A closed dialog hears nothing.
     template <class... Arguments>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy must outlive the control
     void raise(Event<Arguments...> event, std::type_identity_t<Arguments>... arguments) const {
         if (event && isLive()) event(arguments...);
     }

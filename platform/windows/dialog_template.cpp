@@ -27,10 +27,6 @@ SheetColumn checkColumn(CString heading) {
     return {SheetColumn::Kind::Check, std::move(heading), 4};
 }
 
-SheetColumn textColumn(CString heading, int characters) {
-    return {SheetColumn::Kind::Text, std::move(heading), characters};
-}
-
 SheetColumn displayColumn(CString heading, int characters) {
     return {SheetColumn::Kind::Text, std::move(heading), characters, 0, false};
 }

@@ -24,7 +24,6 @@ struct SheetColumn {
 
 SheetColumn numberColumn(CString heading, int decimals, int characters = 10);
 SheetColumn checkColumn(CString heading);
-SheetColumn textColumn(CString heading, int characters = 16);
 /// Text or a colour that the user can select but not edit.
 SheetColumn displayColumn(CString heading, int characters = 16);
 /// A number that the user can select but not edit.

@@ -18,6 +18,7 @@ constexpr const char* kResidentialCaption = "解説：宅地基準について";
 /// An icon beside some lines of advice, over a note that says who they are for.
 DialogTemplate advice(CString caption, const std::vector<CString>& lines, CString note) {
     std::vector<Item> labels;
+    labels.reserve(lines.size());
     for (const CString& line : lines) labels.push_back(label(line));
     return {std::move(caption), {
         row({column({picture(kHintIcon)}), frame(std::move(labels))}),

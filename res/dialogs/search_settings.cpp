@@ -15,6 +15,7 @@ Item clickable(const CString& what) {
 
 Item lengths(int id, const std::vector<CString>& columnHeadings, std::vector<CString> rowHeadings) {
     std::vector<SheetColumn> columns;
+    columns.reserve(columnHeadings.size());
     for (const CString& heading : columnHeadings) columns.push_back(numberColumn(heading + " (m)", kDecimals));
     return sheet(id, std::move(columns)).rowHeadings(std::move(rowHeadings));
 }

@@ -19,11 +19,11 @@ constexpr COLORREF kCurrentAreaBlue = RGB(0, 160, 224);
 constexpr COLORREF kHighlightRed = RGB(128, 0, 0);
 constexpr int kThick = 3;
 
-constexpr Font kStepFont{10, 5, 200};
+constexpr Font kStepFont{10, 5, Font::kExtraLight};
 constexpr Font kAreaFont{10, 0, Font::kNormal};
-constexpr Font kSliceFont{14, 7, 200};
+constexpr Font kSliceFont{14, 7, Font::kExtraLight};
 constexpr Font kHighlightFont{18, 9, Font::kBold};
-constexpr Font kOlderModelFont{8, 4, 200};
+constexpr Font kOlderModelFont{8, 4, Font::kExtraLight};
 constexpr TextAlign kOnBaseline{TextAlign::Left, TextAlign::Baseline};
 
 COLORREF colourOf(const CAnchor& anchor) {

@@ -63,13 +63,15 @@ CAnchorStepInfo* CAnchorData::GetAtStep(int index) const {
 
 void CAnchorData::SetAtStep(int index, CAnchorStepInfo* step) {
     if (!step || !hasIndex(m_stepArray, index)) return;
-    static_cast<void>(m_stepArray[index].release());
+    // The caller owns the step that stood there.
+    static_cast<void>(m_stepArray[index].release());  // NOLINT(bugprone-unused-return-value)
     m_stepArray[index].reset(step);
 }
 
 void CAnchorData::RemoveAtStep(int index, bool deleteIt) {
     if (!hasIndex(m_stepArray, index)) return;
-    if (!deleteIt) static_cast<void>(m_stepArray[index].release());
+    // Unless it is deleted, the caller owns the step.
+    if (!deleteIt) static_cast<void>(m_stepArray[index].release());  // NOLINT(bugprone-unused-return-value)
     m_stepArray.erase(m_stepArray.begin() + index);
 }
 
@@ -127,6 +129,7 @@ int CAnchorData::IsHaitiOnTopograph() const {
 int CAnchorData::IsHaitiOverlap() const {
     if (!ground()) return -1;
     std::vector<CShape> ranges;
+    ranges.reserve(m_stepArray.size());
     for (const auto& step : m_stepArray) ranges.push_back(step->rangeOn(*ground()));
     for (int i = 0; i < countOf(ranges); ++i) {
         for (int j = i + 1; j < countOf(ranges); ++j) {

@@ -82,7 +82,7 @@ int CCalcResArray::DeleteSameResCase(CConditionList* conditions) {
     return GetSize();
 }
 
-void CCalcResArray::ChangeCasename(CString oldName, CString newName) {
+void CCalcResArray::ChangeCasename(const CString& oldName, const CString& newName) {
     for (const auto& entry : entries_) {
         if (entry->name == oldName) entry->SetCaseName(newName);
     }

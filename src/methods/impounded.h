@@ -31,7 +31,10 @@ public:
 
 protected:
     bool InitCalc(bool seismic) override;
-    bool SetSliceParam(const SliceView& s) override { return CCalcBase::SetSliceParam(s); }
+    // Without the fill-dam form's seepage force.
+    bool SetSliceParam(const SliceView& s) override {
+        return CCalcBase::SetSliceParam(s);  // NOLINT(bugprone-parent-virtual-call)
+    }
     bool setInertia(const SliceView& s) const override;
 
 private:

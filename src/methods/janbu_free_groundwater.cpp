@@ -3,7 +3,8 @@
 namespace oru {
 
 bool CCalcJanbuFreeGW::SetSliceParam(const SliceView& s) {
-    if (!CCalcBase::SetSliceParam(s)) return false;  // which, unlike Janbu's, keeps N and N′
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the base's, which, unlike Janbu's, keeps N and N′
+    if (!CCalcBase::SetSliceParam(s)) return false;
     setDriving(s);
     return true;
 }

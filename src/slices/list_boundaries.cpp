@@ -21,6 +21,7 @@ public:
     BoundaryCollector(CSliceList& list, const Sources& sources)
         : list_(list),
           sources_(sources),
+          // NOLINTNEXTLINE(bugprone-unchecked-optional-access): SetXArray has tested it
           surface_(*list.surface_),
           crack_(list.crack_),
           xs_(list.boundaries_),

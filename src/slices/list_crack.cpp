@@ -71,6 +71,8 @@ void CSliceList::SetJanbu(const CSpWaterLevel* water) {
     if (!isWall && surface_) joinCrackToSurface();
 }
 
+// Called only with a surface.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
 void CSliceList::joinCrackToSurface() {
     if (case_->crownCrack.alongLastSection) {
         surface_->SetStrengthType(risesRight_ ? surface_->GetSize() - 2 : 0, crack_.faceStrength);
@@ -78,6 +80,7 @@ void CSliceList::joinCrackToSurface() {
         surface_->MixCrackline(crack_.top(), crack_.bottom(), crack_.faceStrength);
     }
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void CSliceList::GetCrackCoordinates(double& x1, double& y1, double& x2, double& y2) const {
     crack_.top().GetElement(x1, y1);

@@ -104,6 +104,7 @@ bool CSliceList::CorrectSlideObj(const CSlideDrawObj* surface, const CSpTopograp
 
 void CSliceList::findDirection() {
     const bool caseDecides = conditions_->GetNorimenProperty() != 0;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): called once the surface is taken
     risesRight_ = caseDecides ? case_->IsRightUpper(conditions_) : surface_->IsRightUpper();
 }
 
@@ -113,6 +114,7 @@ void CSliceList::cutStrips(const Sources& sources) {
     std::vector<DEVY> records;
     SliceBase base;
     for (int i = 1; i < countOf(boundaries_); ++i) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): strips are cut from a surface
         base = surface_->baseOf(boundaries_[i - 1], boundaries_[i], base);
         if (base.segment < 0) continue;
         CSlice& slice = slices_.emplace_back();

@@ -37,6 +37,7 @@ bool CSliceList::IsSameGroup(int a, int b) const {
         GetCF(i, &strength.x, &strength.y);
         return std::tuple(slices_[i].strengthType, strength, slices_[i].IsGyaku());
     };
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): slices are cut from a surface, which stays
     return strengthOf(a) == strengthOf(b) && shareBase(slices_[a], slices_[b], *surface_) &&
            crackBlock_.contains(a) == crackBlock_.contains(b);
 }

@@ -121,7 +121,9 @@ Change chooseBaseCase(Document& document) {
     dialog.m_pConstruction = &stages;
     if (dialog.DoModal() != IDOK || !dialog.m_pSelectCase) return Change::Nothing;
     const int chosen = dialog.m_pSelectCase->GetActive(ShapeKind::Topograph);
-    return std::exchange(section.cut->baseGround, chosen) == chosen ? Change::Nothing : Change::Input;
+    // Without a cut there was no case to choose.
+    return std::exchange(required(section.cut, "cut").baseGround, chosen) == chosen ? Change::Nothing
+                                                                                    : Change::Input;
 }
 
 Change editStageSlip(Document& document) {

@@ -9,7 +9,7 @@
 namespace oru {
 namespace {
 
-constexpr Font kLabelFont{12, 6, 200};
+constexpr Font kLabelFont{12, 6, Font::kExtraLight};
 
 struct MarkStyle {
     COLORREF colour;

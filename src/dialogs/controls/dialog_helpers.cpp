@@ -76,7 +76,7 @@ CRect GetDlgCenterRect(CWnd* wnd, CDialog* dlg) {
     return {left, top, left + size.cx, top + size.cy};
 }
 
-bool SetClipboardText(CString text) {
+bool SetClipboardText(const CString& text) {
     return putOnClipboard(text);
 }
 

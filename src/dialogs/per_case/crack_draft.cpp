@@ -24,6 +24,9 @@ void drawCrack(CDC& dc, const ViewInf& view, const CrackLine& crack) {
 
 }  // namespace
 
+// Every use of slip_ follows hasSection(), which the check does not look into.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
+
 CrackDraft::CrackDraft(const CCase& analysisCase, const CConditionList* list, CrackKind kind)
     : ground_(analysisCase.ground(list)),
       water_(analysisCase.waterLevel(list)),
@@ -82,5 +85,7 @@ void CrackDraft::DrawPreview(CDC& dc, const CRect& frame) const {
     slip_->Draw(&dc, &view, DrawStyle::SelectedPen);
     drawCrack(dc, view, line_);
 }
+
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 }  // namespace oru

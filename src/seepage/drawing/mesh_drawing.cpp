@@ -1,5 +1,7 @@
 // The finite-element mesh, and the results that lie on it.
 
+#include <cstddef>
+
 #include "model/geometry/view.h"
 #include "model/values/value_range.h"
 #include "orucalc/perco_driver.h"
@@ -42,6 +44,7 @@ void forEachElement(const CPercoDriver& driver, const std::vector<double>* nodal
 
 std::vector<CPoint> outlineOf(const ElementCorners& corners, const ViewInf& view) {
     std::vector<CPoint> outline;
+    outline.reserve(corners.count);
     for (int i = 0; i < corners.count; ++i) outline.push_back(view.LPtoDP(corners.points[i]));
     return outline;
 }
@@ -72,7 +75,8 @@ void CPercoDriver::DrawSubGradiation(CDC* dc, ViewInf* view) {
     ValueRange range;
     for (const double value : step->nodal[array]) range.include(value);
     // Each triple of colours runs from the largest value to the smallest.
-    const COLORREF* colours = &m_crGradation[3 * array];
+    constexpr std::size_t kColoursPerArray = 3;
+    const COLORREF* colours = &m_crGradation[kColoursPerArray * array];
     const ColourScale scale{range.low, range.high, {colours[2], colours[1], colours[0]}};
 
     forEachElement(*this, &step->nodal[array], [&](const ElementCorners& corners, int) {
