@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "methods/fellenius.h"
+#include "slices/levels.h"
 
 namespace oru {
 namespace {
@@ -102,9 +103,11 @@ double CCalcChebotarioff::buoyantWeight(const CSlice& slice) const {
     for (int i = 0; i < slice.GetDEVYsize(); ++i) {
         const double area = slice.GetArea(i);
         if (area == 0 || slice.IsHang(i)) continue;
-        // A boundary that meets the water at a side of the slice lies on it there but for noise.
+        // A boundary that meets the water at a side of the slice lies on it there, within the tolerance
+        // by which the slicing lays a water level on a boundary: else a layer that is under water but for
+        // a gap of input rounding would keep its wet weight.
         const double overWater = std::max(slice.GetLeftY(i) - waterLeft, slice.GetRightY(i) - waterRight);
-        const bool wet = !submerged && overWater > kLevelTolerance;
+        const bool wet = !submerged && overWater > kWaterTolerance;
         const double unitWeight =
             slice.GetGanma(&analysisCase(), i, wet ? UnitWeightKind::Wet : UnitWeightKind::Saturated);
         if (!isvalids(unitWeight)) return kUndefined;

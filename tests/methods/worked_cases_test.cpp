@@ -153,6 +153,22 @@ TEST_F(WorkedCases, ChebotarioffGivesAFloodedCavityNoWeight) {
     EXPECT_NEAR(calc.list->GetTotalN(), 96 * (18 - 10) * kCos, 1e-6);
 }
 
+TEST_F(WorkedCases, ChebotarioffBuoysUpALayerThatMeetsTheWaterAtTheGround) {
+    // A water table 0.3 mm below the ground, and a stratum boundary that leaves the ground at (30, 5): the
+    // 12.5 m² under that boundary in the slice from x = 30 to 40 meet the water there but for the gap.
+    // The wedge's 100 m² are buoyant; the strip of 40 × 0.0003 m² over the water weighs 0.1 kN more or less.
+    const Soil soil{18, 10, 30, 20};
+    TestSection section({{0, 0}, {20, 0}, {40, 10}, {70, 10}});
+    section.stratum({{30, 5}, {40, 10}, {70, 10}, {70, 5}}, soil);
+    section.stratum({{0, 0}, {20, 0}, {30, 5}, {70, 5}, {70, -30}, {0, -30}}, soil);
+    section.water({{0, -0.0003}, {20, -0.0003}, {40, 9.9997}, {70, 9.9997}}).polyline({{20, 0}, {60, 10}});
+    for (const auto& facing : {section, section.mirrored()}) {
+        Calculation calc(TestSection(facing).impounded(-40), 11);
+        calc.fs();
+        EXPECT_NEAR(calc.list->GetTotalN(), 100 * (20 - 10) * kCos, 0.1);
+    }
+}
+
 TEST_F(WorkedCases, StillWaterBuoysUpAFillDamAndHasNoInertia) {
     // On a plane the weight of the water, its pressure on the base and its side forces add up to buoyancy.
     auto section = wedge({18, 10, 30, 20}).impounded(5);
