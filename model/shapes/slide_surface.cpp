@@ -79,9 +79,11 @@ StrengthType CSlideDrawObj::GetStrengthOfPosition(const CDPoint& point) const {
 }
 
 std::optional<CArc> CSlideDrawObj::GetArcFromPointIndex(int segment) const {
-    if (segment < 0 || segment >= edgeCount()) return std::nullopt;
-    const Edge found = edge(segment);
-    return found.isArc() ? std::optional(found.arc()) : std::nullopt;
+    return isArc(segment) ? std::optional(edge(segment).arc()) : std::nullopt;
+}
+
+bool CSlideDrawObj::isArc(int segment) const {
+    return segment >= 0 && segment < edgeCount() && edge(segment).isArc();
 }
 
 std::optional<CArc> CSlideDrawObj::GetFirstArc() const {

@@ -67,6 +67,10 @@ public:
     /// The arc of a segment; none for a straight one.
     std::optional<CArc> GetArcFromPointIndex(int segment) const;
     std::optional<CArc> GetArc(double x) const { return GetArcFromPointIndex(GetPointIndex(x)); }
+    /// Whether a segment is an arc. Unlike asking for the arc, it costs no trigonometry.
+    bool isArc(int segment) const;
+    /// Whether the segment that the surface follows at x is an arc.
+    bool curvesAt(double x) const { return isArc(GetPointIndex(x)); }
     std::optional<CArc> GetFirstArc() const;
 
     /// The base of the slice [xl, xr]. A slice of no width at a crack stands on the crack's foot.
