@@ -38,6 +38,11 @@ void CSlideDrawObj::append(const Edge& segment, StrengthType strength) {
     }
 }
 
+void CSlideDrawObj::reserve(int segments) {
+    editPoints().reserve(segments + 1);
+    segments_.reserve(segments);
+}
+
 std::unique_ptr<CSpSlideFace> CSlideDrawObj::TransSpSlide() const {
     auto face = std::make_unique<CSpSlideFace>();
     face->SetName(GetName());

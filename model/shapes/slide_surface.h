@@ -48,6 +48,8 @@ public:
 
     /// Appends a segment, which starts where the last one ended.
     void append(const Edge& segment, StrengthType strength);
+    /// Makes room for so many segments in all, so that appending them allocates no more.
+    void reserve(int segments);
     /// A new slip face that gives this very surface back.
     std::unique_ptr<CSpSlideFace> TransSpSlide() const;
 
