@@ -46,11 +46,18 @@ struct SliceStatics {
 class CSlice {
 public:
     CSlice() = default;
+    /// A slice that keeps its records in the room of another's, emptied, so that a new cut allocates nothing.
+    explicit CSlice(std::vector<DEVY> room) : records_(std::move(room)) { records_.clear(); }
     CSlice(CSlice&&) = default;
     CSlice& operator=(CSlice&&) = default;
 
     /// Forgets the base arc, the water, the boring and the strengths.
     void Init();
+    /// Gives up the room of the records, for a slice of the next cut; the slice is left without records.
+    std::vector<DEVY> releaseRoom() {
+        statics_.reset();
+        return std::move(records_);
+    }
 
     RESULTSLICE result;  ///< Of the last evaluation.
 

@@ -170,7 +170,7 @@ public:
     const CShape* cantCrossLine() const { return cantCrossLine_; }
     /// Deletes the slices.
     void DeleteAll() {
-        slices_.clear();
+        keepRoom();
         crackBlock_ = {};
     }
     /// Drops the records outside the arc's circle, and the slices that are then left without a layer.
@@ -410,7 +410,11 @@ private:
     void lendFrictionToCrack();
     void dropSlicesBehindCrack();
 
+    void keepRoom();
+    std::vector<DEVY> spareRoom();
+
     std::vector<CSlice> slices_;
+    std::vector<std::vector<DEVY>> spareRooms_;  ///< Of the records of deleted slices.
     std::vector<double> boundaries_;
     bool risesRight_ = false;
 

@@ -155,6 +155,7 @@ std::vector<CSlideDrawObj> CSlideDrawObj::partsBelow(const CShape& ground, Slide
         for (const End end : {kLeftEnd, kRightEnd}) bringToGround(run, end, ground);
         CSlideDrawObj& part = parts.emplace_back();
         part.SetName(GetName());
+        part.reserve(countOf(run));
         for (const auto& [segment, strength] : run) part.append(segment, strength);
     }
     return parts;

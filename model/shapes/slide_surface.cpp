@@ -38,6 +38,11 @@ void CSlideDrawObj::append(const Edge& segment, StrengthType strength) {
     }
 }
 
+void CSlideDrawObj::reserve(int segments) {
+    editPoints().reserve(segments + 1);
+    segments_.reserve(segments);
+}
+
 std::unique_ptr<CSpSlideFace> CSlideDrawObj::TransSpSlide() const {
     auto face = std::make_unique<CSpSlideFace>();
     face->SetName(GetName());
@@ -79,9 +84,11 @@ StrengthType CSlideDrawObj::GetStrengthOfPosition(const CDPoint& point) const {
 }
 
 std::optional<CArc> CSlideDrawObj::GetArcFromPointIndex(int segment) const {
-    if (segment < 0 || segment >= edgeCount()) return std::nullopt;
-    const Edge found = edge(segment);
-    return found.isArc() ? std::optional(found.arc()) : std::nullopt;
+    return isArc(segment) ? std::optional(edge(segment).arc()) : std::nullopt;
+}
+
+bool CSlideDrawObj::isArc(int segment) const {
+    return segment >= 0 && segment < edgeCount() && edge(segment).isArc();
 }
 
 std::optional<CArc> CSlideDrawObj::GetFirstArc() const {

@@ -48,6 +48,8 @@ public:
 
     /// Appends a segment, which starts where the last one ended.
     void append(const Edge& segment, StrengthType strength);
+    /// Makes room for so many segments in all, so that appending them allocates no more.
+    void reserve(int segments);
     /// A new slip face that gives this very surface back.
     std::unique_ptr<CSpSlideFace> TransSpSlide() const;
 
@@ -67,6 +69,10 @@ public:
     /// The arc of a segment; none for a straight one.
     std::optional<CArc> GetArcFromPointIndex(int segment) const;
     std::optional<CArc> GetArc(double x) const { return GetArcFromPointIndex(GetPointIndex(x)); }
+    /// Whether a segment is an arc. Unlike asking for the arc, it costs no trigonometry.
+    bool isArc(int segment) const;
+    /// Whether the segment that the surface follows at x is an arc.
+    bool curvesAt(double x) const { return isArc(GetPointIndex(x)); }
     std::optional<CArc> GetFirstArc() const;
 
     /// The base of the slice [xl, xr]. A slice of no width at a crack stands on the crack's foot.

@@ -11,7 +11,7 @@ namespace {
 /// The segments of a surface from left to right, a letter each: "AS" is an arc and then a straight line.
 CString makeOf(const CSlideDrawObj& surface) {
     CString make;
-    for (int i = 0; i + 1 < surface.GetSize(); ++i) make += surface.GetArcFromPointIndex(i) ? 'A' : 'S';
+    for (int i = 0; i + 1 < surface.GetSize(); ++i) make += surface.isArc(i) ? 'A' : 'S';
     return make;
 }
 

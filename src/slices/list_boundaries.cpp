@@ -158,7 +158,7 @@ void CSliceList::InsertRegDist(double spacing, const CSlideDrawObj* surface) {
     const auto spaced = [&](int i) {
         const double left = boundaries_[i - 1];
         const double right = boundaries_[i];
-        return right - left > spacing && (!surface || surface->GetArc((left + right) / 2));
+        return right - left > spacing && (!surface || surface->curvesAt((left + right) / 2));
     };
     // Counted before any is made: a surface miles long at a spacing of centimetres asks for more
     // slices than memory holds, and is refused rather than cut.

@@ -36,12 +36,30 @@ double intensityAt(double x, const CPtrArray<CSpOverLoad>& loads) {
 
 }  // namespace
 
-// The room for the slices stays, since a search cuts one list again for every circle.
+// The room for the slices, their records and the boundaries stays, since a search cuts one list again for
+// every circle.
 void CSliceList::Init() {
+    keepRoom();
     std::vector<CSlice> room = std::move(slices_);
-    room.clear();
+    std::vector<std::vector<DEVY>> spare = std::move(spareRooms_);
+    std::vector<double> xs = std::move(boundaries_);
+    xs.clear();
     *this = CSliceList();
     slices_ = std::move(room);
+    spareRooms_ = std::move(spare);
+    boundaries_ = std::move(xs);
+}
+
+void CSliceList::keepRoom() {
+    for (CSlice& slice : slices_) spareRooms_.push_back(slice.releaseRoom());
+    slices_.clear();
+}
+
+std::vector<DEVY> CSliceList::spareRoom() {
+    if (spareRooms_.empty()) return {};
+    std::vector<DEVY> room = std::move(spareRooms_.back());
+    spareRooms_.pop_back();
+    return room;
 }
 
 void CSliceList::SetDefault() {
@@ -117,7 +135,7 @@ void CSliceList::cutStrips(const Sources& sources) {
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): strips are cut from a surface
         base = surface_->baseOf(boundaries_[i - 1], boundaries_[i], base);
         if (base.segment < 0) continue;
-        CSlice& slice = slices_.emplace_back();
+        CSlice& slice = slices_.emplace_back(spareRoom());
         slice.SetLeftRightX(boundaries_[i - 1], boundaries_[i]);
         if (!fillSlice(slice, base, sources, records)) slices_.pop_back();
     }
