@@ -1,5 +1,8 @@
 #include "search/engine/trial_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/shapes/slide_face.h"
 #include "orucalc/arc_set_radius.h"
 
@@ -11,6 +14,40 @@ constexpr double kModelMargin = 0.01;  // kept clear of the bottom and the sides
 constexpr double kDepthTolerance = 1e-10;
 constexpr double kRangeTolerance = 1e-6;
 constexpr double kBottomLimitMargin = 0.1;
+constexpr double kSureGap =
+    1e-3;  // between an arc and the ground, or the strata's bottom, to be sure of a side
+
+// Whether the ground is a line that runs strictly from left to right.
+bool runsRightward(const CShape& ground) {
+    const std::vector<CDPoint>& points = ground.points();
+    if (ground.isClosed() || points.size() < 2) return false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!points[i].IsValidPoint() || (i > 0 && points[i].x <= points[i - 1].x)) return false;
+    }
+    int straight = 0;
+    ground.forEachEdge([&](const Edge& edge, int) { straight += edge.isArc() ? 0 : 1; });
+    return straight == ground.edgeCount();
+}
+
+// How far the lower arc of a circle lies below a straight edge of the ground at x, measured across the edge;
+// negative where it lies above.
+double gapBelow(const Circle& circle, const CDPoint& from, const CDPoint& to, double x) {
+    const double dx = x - circle.centre.x;
+    const double arcY = circle.centre.y - std::sqrt(std::max(0.0, circle.radius * circle.radius - dx * dx));
+    const double groundY = from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x);
+    return (groundY - arcY) * (to.x - from.x) / Hypot(from, to);
+}
+
+// The greatest such gap over [left, right] of the edge: at an end, or where the arc runs parallel to it.
+double greatestGapBelow(const Circle& circle, const CDPoint& from, const CDPoint& to, double left,
+                        double right) {
+    double greatest = std::max(gapBelow(circle, from, to, left), gapBelow(circle, from, to, right));
+    const double parallelX = circle.centre.x + circle.radius * (to.y - from.y) / Hypot(from, to);
+    if (parallelX > left && parallelX < right) {
+        greatest = std::max(greatest, gapBelow(circle, from, to, parallelX));
+    }
+    return greatest;
+}
 
 bool admits(const CoordinateRange& range, double least, double greatest) {
     return (range.min == kUndefined || least >= range.min - kRangeTolerance) &&
@@ -26,7 +63,8 @@ TrialScreen::TrialScreen(const SearchJob& job, const CArcSetRadius& setting)
       left_(job.strata().Left().x),
       right_(job.strata().Right().x),
       bottom_(job.strata().Bottom().y),
-      leastDepth_(setting.WhatKind2() == SettingKind::Depth ? setting.range.minimum : 0) {
+      leastDepth_(setting.WhatKind2() == SettingKind::Depth ? setting.range.minimum : 0),
+      plainGround_(runsRightward(job.ground)) {
     const CArcCase& arcCase = job.arcCase;
     if (arcCase.hasFillCrack) {
         arcCase.GetWeakEditLine(&job.ground, &fillCrackBottom_);
@@ -49,6 +87,7 @@ double TrialScreen::clearance(const CDPoint& centre) const {
 }
 
 std::vector<TrialScreen::Candidate> TrialScreen::candidates(const Circle& circle, double toGround) {
+    if (certainlyMisfits(circle)) return {};
     const auto face =
         CSpSlideFace::lowerHalfCircle(circle.centre, circle.radius, job_.arcCase.strengthKey.slipStrength);
     std::vector<CSlideDrawObj> parts = face.surface().partsBelow(job_.ground, SlideFit::Trial);
@@ -72,6 +111,59 @@ std::vector<TrialScreen::Candidate> TrialScreen::candidates(const Circle& circle
         }
     }
     return found;
+}
+
+// On a straight edge of the ground the arc's depth below it is concave, so it changes sign at most once
+// there on either side of the deepest point. Where every sign is clear, the circle has one part below the
+// ground, which holds the deepest point, and `fitsModel` refuses it when that point is below the margin or
+// an end of the part is beyond a side of the strata.
+bool TrialScreen::certainlyMisfits(const Circle& circle) const {
+    if (!plainGround_) return false;
+    const double margin = kModelMargin - kSureGap;
+    const bool tooDeep = circle.centre.y - circle.radius < bottom_ + margin;
+    const bool mayPassLeft = circle.centre.x - circle.radius < left_ + margin;
+    const bool mayPassRight = circle.centre.x + circle.radius > right_ - margin;
+    if (!tooDeep && !mayPassLeft && !mayPassRight) return false;
+
+    const std::vector<CDPoint>& ground = job_.ground.points();
+    const double deepestX = circle.centre.x;
+    if (deepestX <= ground.front().x || deepestX >= ground.back().x) return false;
+    const auto next = std::ranges::upper_bound(ground, deepestX, {}, &CDPoint::x);
+    const int edge = static_cast<int>(next - ground.begin()) - 1;
+    if (gapBelow(circle, ground[edge], ground[edge + 1], deepestX) <= kSureGap) return false;
+    const auto leftEnd = reachBelow(circle, edge, -1);
+    const auto rightEnd = reachBelow(circle, edge, 1);
+    return leftEnd && rightEnd && (tooDeep || *leftEnd < left_ + margin || *rightEnd > right_ - margin);
+}
+
+// Walks the edges of the ground outwards from the one under the deepest point, to the end of the arc or of
+// the ground: the arc must come out of the ground on one edge and stay clearly above it after. Answers how
+// far the part certainly reaches: an x that its end lies beyond, walking the other way.
+std::optional<double> TrialScreen::reachBelow(const Circle& circle, int edge, int side) const {
+    const std::vector<CDPoint>& ground = job_.ground.points();
+    const double deepestX = circle.centre.x;
+    const double endX = circle.centre.x + side * circle.radius;
+    std::optional<double> reach;  // once the arc has come out
+    double lastX = deepestX;
+    for (; edge >= 0 && edge + 1 < countOf(ground); edge += side) {
+        const CDPoint& from = ground[edge];
+        const CDPoint& to = ground[edge + 1];
+        if (side > 0 ? from.x >= endX : to.x <= endX) break;
+        const double left = side > 0 ? std::max(from.x, deepestX) : std::max(from.x, endX);
+        const double right = side > 0 ? std::min(to.x, endX) : std::min(to.x, deepestX);
+        if (left >= right) continue;  // the edge that starts at the deepest point, walking left
+        const double nearX = side > 0 ? left : right;
+        const double farX = side > 0 ? right : left;
+        if (!reach) {
+            const double gap = gapBelow(circle, from, to, farX);
+            if (std::abs(gap) <= kSureGap) return std::nullopt;
+            if (gap < 0) reach = nearX;
+            lastX = farX;
+        } else if (greatestGapBelow(circle, from, to, left, right) >= -kSureGap) {
+            return std::nullopt;
+        }
+    }
+    return reach ? reach : lastX;
 }
 
 bool TrialScreen::touchesModelBottom(const CSlideDrawObj& surface, const Circle& circle) const {

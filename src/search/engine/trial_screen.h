@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "model/shapes/slide_surface.h"
 #include "search/engine/search_job.h"
@@ -30,6 +31,8 @@ public:
     bool reachedBottomLimit() const { return reachedBottomLimit_; }
 
 private:
+    bool certainlyMisfits(const Circle& circle) const;
+    std::optional<double> reachBelow(const Circle& circle, int edge, int side) const;
     bool touchesModelBottom(const CSlideDrawObj& surface, const Circle& circle) const;
     bool fitsModel(const CSlideDrawObj& surface, double lowest) const;
     bool passesLines(const CSlideDrawObj& surface) const;
@@ -46,6 +49,7 @@ private:
     const double right_;
     const double bottom_;
     const double leastDepth_;
+    const bool plainGround_;  // a line from left to right, with no arcs
 
     CShape fillCrackBottom_;
     CDPoint crackTop_;  // undefined without a straight crack

@@ -120,6 +120,19 @@ TEST(SearchRules, KeepSurfacesInsideTheModel) {
     EXPECT_THAT(search.acceptedRadii(), ElementsAre(12));
 }
 
+TEST(SearchRules, KeepThePartOfACircleThatFitsWhenAnotherGoesTooDeep) {
+    // The circle dips to 19 under the level ground, below the bottom at 20, rises out of it at x ≈ 16.3 and
+    // cuts into the hill between 10 and 14 again, where its lowest point is about 33.
+    BishopSearch search(TestSection({{-20, 30}, {5, 30}, {10, 45}, {12, 45}, {14, 30}, {70, 30}}, kSoil, 10));
+    search.useCircles({40, 50}, {31, 31, 1});
+    ASSERT_THAT(search.acceptedRadii(), ElementsAre(31));
+    EXPECT_GT(search.results()[0]->depth, 0);
+    // Without the hill, nothing of it fits.
+    BishopSearch level(TestSection({{-20, 30}, {70, 30}}, kSoil, 10));
+    level.useCircles({40, 50}, {31, 31, 1});
+    EXPECT_THAT(level.acceptedRadii(), testing::IsEmpty());
+}
+
 TEST(SearchRules, ApplyLinesStrataAndRanges) {
     const std::pair<std::function<void(BishopSearch&)>, std::vector<double>> cases[] = {
         {[](auto&) {}, {15, 16, 17, 18, 19}},
