@@ -290,8 +290,8 @@ private:
     double unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) const;
     double layerWeight(const Weighing& weighing, int i, double area) const;
     CDPoint centroid(const Weighing& weighing, int from) const;
-    void locateCentroid(const Weighing& weighing, SliceStatics& values) const;
-    void measure(const Weighing& weighing, SliceStatics& values) const;
+    void placeOnBase(SliceStatics& values) const;
+    void measure(const Weighing& weighing, SliceStatics& values, bool withCentroid) const;
 
     bool hasWater() const { return isvalids(water_.leftY) && isvalids(water_.rightY); }
     void takeWater(std::span<const DEVY> waterRecords);

@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kNoWeight = 1e-8;
 
+double weightOf(double unitWeight, double area) {
+    if (area == 0) return 0;
+    return isvalids(unitWeight) ? round(area * unitWeight, Quantity::Weight) : kUndefined;
+}
+
 }  // namespace
 
 CSlice::Weighing::Weighing(const CCase& analysisCase) : water(CCase::GetGanmaW()) {
@@ -52,9 +57,7 @@ double CSlice::unitWeight(const Weighing& weighing, int i, UnitWeightKind kind) 
 }
 
 double CSlice::layerWeight(const Weighing& weighing, int i, double area) const {
-    if (area == 0) return 0;
-    const double gamma = unitWeight(weighing, i, UnitWeightKind::ByWaterLevel);
-    return isvalids(gamma) ? round(area * gamma, Quantity::Weight) : kUndefined;
+    return area == 0 ? 0 : weightOf(unitWeight(weighing, i, UnitWeightKind::ByWaterLevel), area);
 }
 
 double CSlice::GetWeight(const CCase* analysisCase, int i) const {
@@ -99,18 +102,17 @@ const SliceStatics& CSlice::statics(const CCase& analysisCase) const {
     const bool rounded = CUnitFilter::IsEnableRoundValue();
     if (!statics_ || statics_->weighing != weighing) {
         statics_ = CachedStatics{weighing, rounded, {}};
-        locateCentroid(weighing, statics_->values);
-        measure(weighing, statics_->values);
+        measure(weighing, statics_->values, true);
+        placeOnBase(statics_->values);
     } else if (statics_->rounded != rounded) {
         statics_->rounded = rounded;
-        measure(weighing, statics_->values);
+        measure(weighing, statics_->values, false);
     }
     return statics_->values;
 }
 
 // The tangent under the centroid makes Σ W sin α the exact moment over R, at any slice width.
-void CSlice::locateCentroid(const Weighing& weighing, SliceStatics& values) const {
-    values.centroid = centroid(weighing, 0);
+void CSlice::placeOnBase(SliceStatics& values) const {
     values.angle = GetBottomAngle(values.centroid.x);
     if (const CArc* arc = baseArc(); arc && arc->radius > 0) {
         values.sinAngle = (values.centroid.x - arc->centre.x) / arc->radius;
@@ -121,19 +123,41 @@ void CSlice::locateCentroid(const Weighing& weighing, SliceStatics& values) cons
     }
 }
 
-void CSlice::measure(const Weighing& weighing, SliceStatics& values) const {
+// Each layer's unit weight is looked up once, for the weight as rounded and, when asked, for the centroid
+// as `centroid` finds it, without rounding.
+void CSlice::measure(const Weighing& weighing, SliceStatics& values, bool withCentroid) const {
     values.width = GetWidth();
     values.length = GetLength();
     values.area = 0;
 
+    CDPoint corner(0, 0);
+    CDPoint moment(0, 0);
+    double exactTotal = 0;
+    if (withCentroid) {
+        const ScopedRounding exact(false);
+        corner = CDPoint(left_, GetLeftBottomY());
+    }
     double total = 0;
     for (int i = 0; i < GetDEVYsize(); ++i) {
+        const double gamma = unitWeight(weighing, i, UnitWeightKind::ByWaterLevel);
         const double area = layerArea(i);
-        const double weight = layerWeight(weighing, i, area);
+        const double weight = weightOf(gamma, area);
         values.area += area;
         total = isvalids(total) && isvalids(weight) ? total + weight : kUndefined;
+        if (!withCentroid) continue;
+
+        const ScopedRounding exact(false);
+        const double exactWeight = weightOf(gamma, layerArea(i));
+        if (exactWeight == 0 || !isvalids(exactWeight)) continue;
+        moment = moment + (Juushin(i) - corner) * exactWeight;
+        exactTotal += exactWeight;
     }
     values.weight = round(total, Quantity::Weight);
+    if (withCentroid) {
+        const ScopedRounding exact(false);
+        values.centroid = std::abs(exactTotal) < kNoWeight ? CDPoint(left_, (corner.y + GetLeftTopY()) / 2)
+                                                           : corner + moment / exactTotal;
+    }
 }
 
 }  // namespace oru
