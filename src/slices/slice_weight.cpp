@@ -1,6 +1,7 @@
 // What a slice weighs, and where that weight acts.
 
 #include <algorithm>
+#include <optional>
 
 #include "model/cases/case.h"
 #include "model/shapes/stratum.h"
@@ -17,6 +18,28 @@ double weightOf(double unitWeight, double area) {
     if (area == 0) return 0;
     return isvalids(unitWeight) ? round(area * unitWeight, Quantity::Weight) : kUndefined;
 }
+
+/// The moments of layer weights about a corner of the slice, so that survey coordinates cost no digits.
+class MomentSum {
+public:
+    explicit MomentSum(const CDPoint& corner) : corner_(corner) {}
+
+    void add(const CDPoint& centroid, double weight) {
+        if (weight == 0 || !isvalids(weight)) return;
+        moment_ = moment_ + (centroid - corner_) * weight;
+        total_ += weight;
+    }
+    /// Where the weights act; of a slice that weighs nothing, halfway up its side at x.
+    CDPoint centroid(double x, double topY) const {
+        if (std::abs(total_) < kNoWeight) return {x, (corner_.y + topY) / 2};
+        return corner_ + moment_ / total_;
+    }
+
+private:
+    CDPoint corner_;
+    CDPoint moment_{0, 0};
+    double total_ = 0;
+};
 
 }  // namespace
 
@@ -74,18 +97,10 @@ double CSlice::GetWwater() const {
 
 CDPoint CSlice::centroid(const Weighing& weighing, int from) const {
     const ScopedRounding exact(false);
-    // Moments are taken about a corner of the slice, so that survey coordinates cost no digits.
-    const CDPoint corner(left_, GetLeftBottomY());
-    CDPoint moment(0, 0);
-    double total = 0;
-    for (int i = std::max(from, 0); i < GetDEVYsize(); ++i) {
-        const double weight = layerWeight(weighing, i, layerArea(i));
-        if (weight == 0 || !isvalids(weight)) continue;
-        moment = moment + (Juushin(i) - corner) * weight;
-        total += weight;
-    }
-    if (std::abs(total) < kNoWeight) return {left_, (corner.y + GetLeftTopY()) / 2};
-    return corner + moment / total;
+    MomentSum moments(CDPoint(left_, GetLeftBottomY()));
+    for (int i = std::max(from, 0); i < GetDEVYsize(); ++i)
+        moments.add(Juushin(i), layerWeight(weighing, i, layerArea(i)));
+    return moments.centroid(left_, GetLeftTopY());
 }
 
 CDPoint CSlice::TotalJuushin(const CCase* analysisCase, int from) const {
@@ -130,12 +145,10 @@ void CSlice::measure(const Weighing& weighing, SliceStatics& values, bool withCe
     values.length = GetLength();
     values.area = 0;
 
-    CDPoint corner(0, 0);
-    CDPoint moment(0, 0);
-    double exactTotal = 0;
+    std::optional<MomentSum> moments;
     if (withCentroid) {
         const ScopedRounding exact(false);
-        corner = CDPoint(left_, GetLeftBottomY());
+        moments.emplace(CDPoint(left_, GetLeftBottomY()));
     }
     double total = 0;
     for (int i = 0; i < GetDEVYsize(); ++i) {
@@ -144,19 +157,15 @@ void CSlice::measure(const Weighing& weighing, SliceStatics& values, bool withCe
         const double weight = weightOf(gamma, area);
         values.area += area;
         total = isvalids(total) && isvalids(weight) ? total + weight : kUndefined;
-        if (!withCentroid) continue;
-
-        const ScopedRounding exact(false);
-        const double exactWeight = weightOf(gamma, layerArea(i));
-        if (exactWeight == 0 || !isvalids(exactWeight)) continue;
-        moment = moment + (Juushin(i) - corner) * exactWeight;
-        exactTotal += exactWeight;
+        if (moments) {
+            const ScopedRounding exact(false);
+            moments->add(Juushin(i), weightOf(gamma, layerArea(i)));
+        }
     }
     values.weight = round(total, Quantity::Weight);
-    if (withCentroid) {
+    if (moments) {
         const ScopedRounding exact(false);
-        values.centroid = std::abs(exactTotal) < kNoWeight ? CDPoint(left_, (corner.y + GetLeftTopY()) / 2)
-                                                           : corner + moment / exactTotal;
+        values.centroid = moments->centroid(left_, GetLeftTopY());
     }
 }
 
