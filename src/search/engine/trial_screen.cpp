@@ -14,8 +14,8 @@ constexpr double kModelMargin = 0.01;  // kept clear of the bottom and the sides
 constexpr double kDepthTolerance = 1e-10;
 constexpr double kRangeTolerance = 1e-6;
 constexpr double kBottomLimitMargin = 0.1;
-constexpr double kSureGap =
-    1e-3;  // between an arc and the ground, or the strata's bottom, to be sure of a side
+// Between an arc and the ground, or the strata's bottom, to be sure which side it is on.
+constexpr double kSureGap = 1e-3;
 
 // Whether the ground is a line that runs strictly from left to right.
 bool runsRightward(const CShape& ground) {
