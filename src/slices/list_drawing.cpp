@@ -52,15 +52,15 @@ public:
         if (isLast) view_.Line(slice.GetPointRight(0), slice.GetPointRight(slice.GetTisoCount()));
 
         if (isOn(show_.coordinates)) labelCoordinates(slice, isLast);
-        int taken = 0;
+        int skipped = 0;
         const int layers = slice.GetTisoCount() + (slice.baseArc() ? 1 : 0);
-        for (int layer = 0; layer < layers; ++layer) taken = labelLayer(slice, layer);
+        for (int layer = 0; layer < layers; ++layer) skipped = labelLayer(slice, layer);
         if (isOn(show_.number)) labelNumber(slice, i);
         if (isOn(show_.centroids)) {
             markElevation(slice.TotalJuushin(case_));
             markElevation(slice.TotalJuushinBtm(case_));
         }
-        labelBase(slice, taken);
+        labelBase(slice, skipped);
     }
 
 private:
@@ -90,7 +90,7 @@ private:
         }
     }
 
-    /// Answers how far the labels reach below the layer's centroid.
+    /// Answers the line skipped at the top of the layer's labels: 0 or one step.
     int labelLayer(const CSlice& slice, int layer) {
         const CPoint centre = view_.LPtoDP(slice.Juushin(layer));
         if (isOn(show_.centroids)) dc_.Ellipse(CRect::around(centre, kLayerMark));
@@ -106,7 +106,8 @@ private:
         // The first line is left to the label of the slice's own centroid, where that is level with it.
         const int sliceCentreY = view_.LPtoDP(slice.TotalJuushin(case_)).y;
         const int skipped = std::abs(centre.y - sliceCentreY) < std::abs(step_) / 2 ? step_ : 0;
-        return skipped + writeLines({centre.x, centre.y + skipped}, lines);
+        writeLines({centre.x, centre.y + skipped}, lines);
+        return skipped;
     }
 
     /// The crack block is numbered as one slice.
@@ -151,7 +152,8 @@ private:
         return std::min(poreForce, round(statics.cosAngle * statics.weight, Quantity::NormalForce));
     }
 
-    /// The labels stand under the base, on its upslope side, `drop` lower to clear those of the layers.
+    /// The labels stand at the base, on its upslope side; where the last layer's labels skipped a line,
+    /// they stand that line lower and half of it aside, and a leader ties them to the base.
     void labelBase(CSlice& slice, int drop) {
         constexpr double kAnchor = 0.25;  // of the base, from its left end
         const double straightX = slice.GetLeftX() + kAnchor * (slice.GetRightX() - slice.GetLeftX());
