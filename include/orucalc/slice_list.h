@@ -183,8 +183,8 @@ public:
     /// Collects the boundaries over the list's slip surface and answers their number.
     int SetXArray(CConditionList* conditions, CCase* analysisCase, const CShapeArray* strata,
                   const CSpWaterLevel* water, const CSpSlideFace* slipFace);
-    /// Boundary i (m).
-    double GetX(int i) const { return boundaries_.at(i); }
+    /// Boundary i (m); undefined when there is none.
+    double GetX(int i) const { return hasIndex(boundaries_, i) ? boundaries_[i] : kUndefined; }
     /// Empties the boundary list.
     void InitXArray() { boundaries_.clear(); }
     /// Drops the boundaries outside a range.

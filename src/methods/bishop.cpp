@@ -118,6 +118,13 @@ bool CCalcBishop::CalcCore(bool seismic, std::optional<double> trialFactor) {
     return CalcCore2(seismic, *trialFactor, info().givenTanPhi);
 }
 
+// Without kh the seismic iteration never runs, and the totals hold no seismic resistance to divide.
+ByLoading CCalcBishop::safetyFactors() {
+    ByLoading factors = CCalcBase::safetyFactors();
+    if (caseIsSeismic() && !isvalids(kh_)) factors.seismic = kUndefined;
+    return factors;
+}
+
 /// Leaves the resisting sum at a fixed factor in the list; undefined when there is none.
 bool CCalcBishop::keepResistingAt(bool seismic, double factor) {
     double& kept = seismic ? list().plannedResistingSeismic : list().plannedResisting;

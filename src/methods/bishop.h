@@ -31,6 +31,7 @@ protected:
 
     bool CalcCore(bool seismic, std::optional<double> trialFactor) override;
     bool SetSliceParam(const SliceView& s) override;
+    ByLoading safetyFactors() override;
     bool evaluateForPlan(ByLoading planned) override;
     double requiredForce(bool seismic, double planned, double correction) const override;
     double yieldCoefficient(double fs, StrengthKind strength) override;

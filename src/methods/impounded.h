@@ -51,7 +51,9 @@ using CCalcFelleniusReviseUBStdWater = CCalcFelleniusStdWater;
 /// leaves the resisting force as it is.
 class CCalcChebotarioff : public OrdinaryMethod {
 public:
-    using OrdinaryMethod::OrdinaryMethod;
+    /// The buoyant weights take the water's pressure off the base already: a pore-water force on top
+    /// would count it twice, so the case's pore-water switch is not taken.
+    CCalcChebotarioff(const MethodEntry& entry, bool /*poreWater*/) : OrdinaryMethod(entry, false) {}
     bool CheckCaseParams(const CCalcInfo& info) const override;
 
 protected:

@@ -103,6 +103,26 @@ TEST_F(Driver, ChecksWhatTheMethodNeeds) {
     EXPECT_FALSE(accepts(impounded, 2));
 }
 
+TEST_F(Driver, GivesNoSeismicFactorWithoutKh) {
+    auto section = arcAndPlane().water(waterTable()).impounded(3).crownCrack(48, 60).collapseWall(42, 60);
+    section.strengthSet(5, 20).theCase.impounding.useStoredCorrection = true;
+    const auto iterates = [](int method) { return (method >= 5 && method <= 10) || method == 18; };
+    for (int method = 0; method <= 20; ++method) {
+        SCOPED_TRACE(method);
+        // Methods 0 and 13 apply no inertia without kh; the iterating methods find only the normal factor.
+        const bool withoutInertia = method == 0 || method == 13;
+        const double normalOnly = fsOf(section, method, kCentre);
+        Calculation calc(TestSection(section).seismic(kUndefined), method, kCentre);
+        double fs = 0, fsSeismic = 0, pr = 0, prSeismic = 0;
+        calc.driver.KeisanFs(&fs, &fsSeismic, nullptr);
+        EXPECT_DOUBLE_EQ(fs, withoutInertia || iterates(method) ? normalOnly : kUndefined);
+        EXPECT_DOUBLE_EQ(fsSeismic, withoutInertia ? normalOnly : kUndefined);
+        calc.driver.KeisanFsPr(&fs, &fsSeismic, &pr, &prSeismic, 1.2, 1.1, nullptr);
+        EXPECT_EQ(isvalids(fsSeismic), withoutInertia);
+        EXPECT_EQ(isvalids(prSeismic), withoutInertia);
+    }
+}
+
 TEST_F(Driver, WithholdsWhatTheLoadingOrThePlanDoesNotAskFor) {
     double fs = 0, fsSeismic = 1, pr = 0, prSeismic = 0;
     Calculation normal(circle(), 5);

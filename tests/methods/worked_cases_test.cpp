@@ -136,10 +136,34 @@ TEST_F(WorkedCases, TheRaCorrectionWeighsTheArc) {
 
 TEST_F(WorkedCases, ChebotarioffPressesWithTheBuoyantWeight) {
     auto section = wedge({18, 10, 30, 20}).impounded(5);
-    const double weight = 75 * 18 + 25 * 20, buoyant = 75 * 18 + 25 * 10, poreForce = 10 * 50 / kCos;
-    const double resisting = 10 * kLength + (buoyant * kCos - poreForce) * tanOf(30);
+    const double weight = 75 * 18 + 25 * 20, buoyant = 75 * 18 + 25 * 10;
+    const double resisting = 10 * kLength + buoyant * kCos * tanOf(30);
     expectFs(section, 11, resisting / (weight * kSin), 1e-7);
     expectFs(section.seismic(0.2), 11, resisting / (weight * (kSin + 0.2 * kCos)), 1e-7);
+}
+
+// The dry-circle example in feet and pounds, with 125 pcf when saturated and still water of 62.4 pcf up
+// to 70, over the crest. Integrated over 200,000 strips, with N = (W − γw A) cos α and no U:
+constexpr double kSumT = 88541.667, kSumS = 124319.44, kSumL = 135.34081, kSumN = 118457.37;
+
+TEST_F(WorkedCases, ChebotarioffCountsStillWaterOnceWhateverThePoreWaterSwitch) {
+    CCase::SetGanmaW(62.4);
+    CSliceList::m_regDist = 0.5;
+    TestSection section({{0, 60}, {60, 60}, {140, 20}, {180, 20}}, {120, 600, 20, 125});
+    section.circle({120, 90}, 80, StrengthType::CaseSet).strengthSet(600, 20).impounded(70);
+    for (const bool poreWater : {true, false}) {
+        SCOPED_TRACE(poreWater);
+        section.theCase.SetEnableU(poreWater);
+        Calculation calc(section, 11);
+        EXPECT_NEAR(calc.fs(), kSumS / kSumT, 1e-4);  // 1.404
+        EXPECT_NEAR(calc.driver.KeisanPr(1.6, nullptr), 1.6 * kSumT - kSumS, 10);
+        double c0 = 0, tanPhi0 = 0;
+        ASSERT_TRUE(calc.driver.KeisanReverse(nullptr, &c0, &tanPhi0, 1));
+        EXPECT_NEAR(c0, kSumT / kSumL, 0.05);
+        EXPECT_NEAR(tanPhi0, kSumT / kSumN, 1e-4);
+        // Σ(c l + N tan φ − W sin α) / Σ(W sin α tan φ + W (yc − yg) / R) at Fs = 1.
+        EXPECT_NEAR(calc.driver.KeisanKhReverse(nullptr, 1, false), 0.156171, 1e-4);
+    }
 }
 
 TEST_F(WorkedCases, ChebotarioffGivesAFloodedCavityNoWeight) {

@@ -45,6 +45,14 @@ TEST_F(Cutting, SpacesBoundariesAlongArcsOnly) {
     EXPECT_EQ(cut(circle), 2);
 }
 
+TEST_F(Cutting, AnswersNoBoundaryOutsideItsList) {
+    cut(wedge());
+    for (const int i : {-1, 0}) EXPECT_EQ(list.GetX(i), kUndefined);  // A cut empties the list at its end.
+    ASSERT_EQ(list.SetXArray(&section.list, &section.theCase, nullptr, nullptr, nullptr), 3);
+    EXPECT_EQ(list.GetX(2), 50);
+    for (const int i : {-1, 3}) EXPECT_EQ(list.GetX(i), kUndefined);
+}
+
 TEST_F(Cutting, PartsWhereWaterLoadsAndGivenShapesSay) {
     list.extraBoundaries = {{22, 0}, {22.0005, 0}, {60, 0}};
     CShapeArray shapes;
