@@ -117,6 +117,9 @@ public:
     void ReadAnchorXML(const CString& path, CShape* groundLine);
     /// Fills the calculation array with copies of the area anchors, in the order of the ordering mode.
     void SetCalcArrayAnchorHaiti();
+    /// The indices in area order, as `m_pExceptAnchor` takes them, of the anchors at these places of the
+    /// calculation order, as a construction stage counts them. Places beyond the anchors are left out.
+    CUIntArray arrangementIndicesOf(const CUIntArray& places);
     /// The size of the calculation array.
     int GetSizeAllAnchor() const { return m_calcArray.GetSize(); }
     /// The calculation anchor at an index; null when there is none.

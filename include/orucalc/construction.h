@@ -34,7 +34,7 @@ struct StageValues {
     // Given by the host.
     double m_dCutLevel = kUndefined;  ///< Elevation of the cut (m); a build snaps it to the grounds.
     int m_nAnchorCount = -1;          ///< Anchors in place, counted from the top; -1 when not set.
-    CUIntArray m_except;              ///< Those left out all the same: see AnchorContext::m_pExceptAnchor.
+    CUIntArray m_except;              ///< Those left out all the same, by their places from the top.
     int m_nHostId = -1;               ///< Kept and stored for the host.
 
     // Found by the last build.
@@ -66,8 +66,8 @@ public:
 
     /// Whether the anchor of this index is left out.
     bool IsAnchorExcept(int index) const;
-    /// The first and the last index of the anchors in place (-1 for none); answers their number. It reads
-    /// `m_except` as counted from the top, so it agrees with the flows only for areas that run top down.
+    /// The first and the last index, counted from the top, of the anchors in place (-1 for none); answers
+    /// their number.
     int GetAnchorRangeID(int& first, int& last) const;
 
     /// Takes a water level, lowered to the stage ground if `fit`, and notes whether the slip surface meets
@@ -220,7 +220,7 @@ public:
     CShape* m_pEditRows = nullptr;  ///< One vertex a row, borrowed: x anchors in place, y the cut level.
     const CDPoint* m_pEditCurrent = nullptr;  ///< The vertex of the row being edited.
     bool m_bEditExcept = false;               ///< Whether `m_editExcept` applies.
-    CUIntArray m_editExcept;                  ///< The anchors left out in that row.
+    CUIntArray m_editExcept;                  ///< The anchors left out in that row, as in `m_except`.
 
     // What CreateTikeiFixAndCalc works with, borrowed for one call; it makes its own in place of a null.
     CSliceList* m_pSliceList = nullptr;    ///< Takes the stage's slices.

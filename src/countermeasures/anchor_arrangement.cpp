@@ -1,31 +1,55 @@
 // From the arrangement areas to the calculation array.
 
+#include <algorithm>
+
 #include "model/shapes/topograph.h"
 #include "orucalc/anchor_data.h"
 
 namespace oru {
+namespace {
+
+// Puts anchors in the calculation order of an ordering mode, which fixes the order flag of some modes.
+void putInCalculationOrder(CAnchorArray& anchors, AnchorFlow mode, AnchorOrder& flag) {
+    switch (mode) {
+        case ANC_FLOW_ALL:
+        case ANC_FLOW_GEOTEXTILE:
+            if (flag == AnchorOrder::TopDown) anchors.SortY(true);
+            if (flag == AnchorOrder::BottomUp) anchors.SortY(false);
+            break;
+        case ANC_FLOW_ORDER:
+            flag = AnchorOrder::AsBuilt;
+            anchors.sortByPlacingOrder();
+            break;
+        case ANC_FLOW_CONSTRUCTION:
+            flag = AnchorOrder::TopDown;
+            anchors.SortY(true);
+            break;
+        case ANC_FLOW_NONE: break;
+    }
+}
+
+}  // namespace
 
 void CAnchorData::SetCalcArrayAnchorHaiti() {
     RemoveArrayAnchor();
     for (const CAnchor* anchor : m_areaArray.GetFullAreaAnchor()) m_calcArray.AddCopy(*anchor);
     m_calcArray.exceptOnly(m_pExceptAnchor ? *m_pExceptAnchor : CUIntArray());
+    putInCalculationOrder(m_calcArray, m_orderMode, m_orderFlag);
+}
 
-    switch (m_orderMode) {
-        case ANC_FLOW_ALL:
-        case ANC_FLOW_GEOTEXTILE:
-            if (m_orderFlag == AnchorOrder::TopDown) m_calcArray.SortY(true);
-            if (m_orderFlag == AnchorOrder::BottomUp) m_calcArray.SortY(false);
-            break;
-        case ANC_FLOW_ORDER:
-            m_orderFlag = AnchorOrder::AsBuilt;
-            m_calcArray.sortByPlacingOrder();
-            break;
-        case ANC_FLOW_CONSTRUCTION:
-            m_orderFlag = AnchorOrder::TopDown;
-            m_calcArray.SortY(true);
-            break;
-        case ANC_FLOW_NONE: break;
+CUIntArray CAnchorData::arrangementIndicesOf(const CUIntArray& places) {
+    const CAnchorArray arranged = m_areaArray.GetFullAreaAnchor();
+    CAnchorArray ordered = m_areaArray.GetFullAreaAnchor();
+    AnchorOrder flag = m_orderFlag;
+    putInCalculationOrder(ordered, m_orderMode, flag);
+
+    CUIntArray indices;
+    for (const unsigned place : places) {
+        if (place >= static_cast<unsigned>(ordered.GetSize())) continue;
+        const auto found = std::ranges::find(arranged, ordered.GetAt(static_cast<int>(place)));
+        indices.push_back(static_cast<unsigned>(found - arranged.begin()));
     }
+    return indices;
 }
 
 int CAnchorData::GetAnchorHeadList(CShape* heads) {

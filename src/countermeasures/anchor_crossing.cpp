@@ -8,6 +8,7 @@
 
 #include "model/cases/case.h"
 #include "model/cases/condition_list.h"
+#include "model/cases/strength_records.h"
 #include "model/geometry/geometry.h"
 #include "model/shapes/slide_face.h"
 #include "model/shapes/topograph.h"
@@ -169,19 +170,36 @@ double CAnchorData::Get_ThetaAngle(int index) const {
 double CAnchorData::GetTanFaiCross(CSlideDrawObj* slip, const CDPoint& crossing) const {
     if (!slip || !m_pCase || !m_pCondList) return kUndefined;
 
+    // The stratum in which the crossing lies stands for the stratum at a slice's base.
+    const auto stratumHere = [&]() -> const CSpStratum* {
+        const CShapeArray* strata = m_pCase->strata(m_pCondList);
+        return strata ? strata->findStratum(crossing) : nullptr;
+    };
+    const auto ofStratum = [&](StratumProperty property) {
+        const CSpStratum* stratum = stratumHere();
+        return stratum ? stratum->GetPropValue(property) : kUndefined;
+    };
     double phi = kUndefined;
-    switch (slip->GetStrengthOfPosition(crossing)) {
+    switch (const StrengthType type = slip->GetStrengthOfPosition(crossing)) {
         case StrengthType::CaseSet:
         case StrengthType::CaseFriction: phi = m_pCondList->GetF(m_pCase->GetCFID(m_pCondList)); break;
         case StrengthType::Stratum:
-        case StrengthType::StratumFriction: {
-            const CShapeArray* strata = m_pCase->strata(m_pCondList);
-            const CSpStratum* stratum = strata ? strata->findStratum(crossing) : nullptr;
-            if (stratum) phi = stratum->GetPropValue(StratumProperty::FrictionAngle);
+        case StrengthType::StratumFriction: phi = ofStratum(StratumProperty::FrictionAngle); break;
+        case StrengthType::Specified1:
+        case StrengthType::Specified2:
+        case StrengthType::Specified3: phi = m_pCondList->specifiedStrength(type)->frictionAngle; break;
+        case StrengthType::Peak: phi = ofStratum(StratumProperty::PeakFrictionAngle); break;
+        case StrengthType::Residual: {
+            // Where the case's residual-strength mode reads it, and as for a slice only over a stratum.
+            const StrengthType source = residualSource(m_pCase->residualStrengthMode);
+            if (source == StrengthType::Stratum) {
+                phi = ofStratum(StratumProperty::ResidualFrictionAngle);
+            } else if (const SCF* record = strengthRecord(source, *m_pCondList, *m_pCase);
+                       record && stratumHere()) {
+                phi = record->residualFrictionAngle;
+            }
             break;
         }
-        case StrengthType::Specified1: phi = m_pCondList->specifiedStrengths[0].frictionAngle; break;
-        case StrengthType::Specified2: phi = m_pCondList->specifiedStrengths[1].frictionAngle; break;
         default: break;
     }
     return isvalids(phi) ? round(std::tan(toRadians(phi)), Quantity::TanFriction) : kUndefined;

@@ -153,6 +153,7 @@ void CAnchorData::KeisanVerSimplified(int last) {
                       m_pCase->plannedFsSeismic, &slices);
     bare.s = slices.GetTotalS();
     bare.t = slices.GetTotalT();
+    bare.correction = slices.correction.normal;
 
     Calc_BetaAngle(last);
     ForceTally tally;

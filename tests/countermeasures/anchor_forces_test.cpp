@@ -298,6 +298,38 @@ TEST(AnchorForces, FrictionFromTheSlipSurface) {
     EXPECT_EQ(design.calculated(0).m_tanPhiUsed, 0.57735);
 }
 
+// The anchors take the friction of the slip surface as its slices do. On the cohesionless wedge, with β =
+// 60°, Fs = (W cos 30° tan φ + 2 P (cos 60° + sin 60° tan φ)) / (W sin 30°), W = 732.05 and P = 36.605.
+TEST(AnchorForces, FrictionFromTheSlipSurfaceOfEveryOtherStrength) {
+    const struct {
+        StrengthType strength;
+        ResidualStrengthMode residual;
+        double tanPhi;
+        double factor;
+    } rows[] = {{StrengthType::Specified3, ResidualStrengthMode::Stratum, 0.36397, 0.7935},  // 20°
+                {StrengthType::Peak, ResidualStrengthMode::Stratum, 0.46631, 0.9885},        // 25°
+                {StrengthType::Residual, ResidualStrengthMode::Stratum, 0.26795, 0.6105},    // 15°
+                {StrengthType::Residual, ResidualStrengthMode::StrengthSet, 0.17633, 0.4360},
+                {StrengthType::Residual, ResidualStrengthMode::Specified1, 0.21256, 0.5050}};
+    for (const auto& [strength, residual, tanPhi, factor] : rows) {
+        AnchorDesign design(wedge().strengthSet(0, 30).polyline({{0, 0}, {17.3205, 10}}, strength));
+        CConditionList& list = design.section.list;
+        list.strengthSets.back().residualCohesion = 0;
+        list.strengthSets.back().residualFrictionAngle = 10;
+        list.specifiedStrengths[0] = {0, 30, 0, 12};
+        list.specifiedStrengths[2] = {0, 20};
+        CStratumProp& soil = design.section.soil();
+        soil.peakCohesion = soil.residualCohesion = 0;
+        soil.peakFrictionAngle = 25;
+        soil.residualFrictionAngle = 15;
+        design.section.theCase.residualStrengthMode = residual;
+        design.data.m_bTanFaiCross = true;
+
+        EXPECT_NEAR(design.withTwoAnchors().factor(), factor, kFactorTolerance) << tanPhi;
+        EXPECT_EQ(design.calculated(0).m_tanPhiUsed, tanPhi);
+    }
+}
+
 TEST(AnchorForces, ACrownCrackIsTheSurfaceThatAnAnchorCrosses) {
     AnchorDesign design(wedge().method(FormulaType::Janbu).crownCrack(12, 90));
     CAnchor anchor = wedgeAnchor({9, 9});

@@ -53,6 +53,21 @@ TEST(AnchorSteps, ARowIsSetOutFittedAndCalculated) {
     }
 }
 
+// Janbu's f0 stays on the factor after anchors without force: 1.055 × 804 / 800 = 1.060, not 804 / 800.
+TEST(AnchorSteps, AnchorsWithoutForceLeaveACorrectedFactorAsItWas) {
+    StepDesign design(bentClaySlip());
+    design.data.m_inputTd = 0;
+    design.data.DataConstruct(CAnchorData::kEveryStep, nullptr);
+    design.data.SetCalcArrayAnchorFix(SlopeDirection::RisesRight);
+    for (const int last : {1, 2}) {
+        design.data.KeisanVerSimplified(last);
+        const CAnchor& anchor = design.calculated(last);
+        EXPECT_EQ(anchor.m_countInPlace, last);
+        EXPECT_NEAR(anchor.m_result.m_fs, 1.060, 0.0005);
+        EXPECT_NEAR(anchor.m_ancFs, anchor.m_result.m_fs, 0.0005);
+    }
+}
+
 TEST(AnchorSteps, AnEnteredFreeLengthStaysWhileItReachesTheSlip) {
     StepDesign design;
     for (CAnchor& anchor : design.row().anchors) {

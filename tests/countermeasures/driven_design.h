@@ -94,6 +94,13 @@ inline TestSection cohesiveWedge() {
     return section;
 }
 
+/// Moves the upper of the two anchors of `cutBack` into an area of its own, listed after the lower one's.
+inline void listAreasBottomUp(CAnchorData& anchors) {
+    std::vector<CAnchor>& first = anchors.m_areaArray.GetAt(0)->anchors;
+    anchors.m_areaArray.GetAt(1)->anchors.push_back(first.front());
+    first.erase(first.begin());
+}
+
 /// Matches a list of safety factors.
 inline auto areFactors(const std::vector<double>& expected) {
     return testing::Pointwise(testing::DoubleNear(0.002), expected);

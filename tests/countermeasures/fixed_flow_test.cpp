@@ -1,9 +1,13 @@
 #include "countermeasures/driven_design.h"
+#include "model/geometry/view.h"
+#include "support/recorders.h"
 
 namespace oru::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 
 // What the cut to level 6 leaves of the cohesive wedge: a lower mass of area 13.177 on 12 m of the plane, and
 // an upper one of 3.678 on 6.340 m. The anchor at height 8 adds 36.605 to the resistance of the upper.
@@ -126,6 +130,35 @@ TEST(StagedFixedFlow, EachStageHasItsOwnGroundSlipAndAnchors) {
         EXPECT_FALSE(cut.stageAt(2)->m_bValid);
         EXPECT_EQ(cut.stageAt(4)->m_dCutArea, 50);
         EXPECT_EQ(design.step(4).m_nAnchorNum, 2);
+    }
+}
+
+// A stage counts the anchors that it leaves out from the top, in the factor and in the drawing, after the
+// flow and while the stage is edited, however the areas are listed.
+TEST(StagedFixedFlow, LeavesOutTheUpperAnchorWhenTheAreasAreListedBottomUp) {
+    DrivenDesign design(cohesiveWedge(), ANC_FLOW_CONSTRUCTION);
+    listAreasBottomUp(design.cutBack().anchors);
+    design.cut.addStage(0, 2).m_except = {0};
+    design.calculate();
+    EXPECT_THAT(design.factors(), areFactors({kUpperMass}));
+
+    CShape rows{{2, 0}};
+    design.cut.m_pEditRows = &rows;
+    design.cut.m_pEditCurrent = &rows.GetAt(0);
+    design.cut.m_editExcept = {0};
+    for (const bool editing : {false, true}) {
+        design.cut.m_bEditMode = design.cut.m_bEditExcept = editing;
+        RecordingDC dc;
+        ViewInf view{&dc, {-10, 30, -10, 20}, {800, 600}};
+        design.driver.Draw(&dc, &view);
+        std::vector<double> greyHeights;
+        for (const RecordingDC::Figure& line : dc.lines) {
+            if (line.pen.colour != RGB(208, 208, 208)) continue;
+            for (const CPoint& point : line.points) greyHeights.push_back(view.DPtoLP(point).y);
+        }
+        // The upper anchor reaches from its head at 8 down to 4, the lower one from 3 down to -1.
+        EXPECT_FALSE(greyHeights.empty()) << editing;
+        EXPECT_THAT(greyHeights, Each(Gt(3.5))) << editing;
     }
 }
 

@@ -138,6 +138,24 @@ TEST(StagedSearchFlow, ANotPassStratumHoldsInEveryStage) {
     EXPECT_TRUE(design.arcCase.IsActive(SettingType::NotPassStratum, 0));
 }
 
+// However the areas are listed, a stage leaves out the anchors at its places counted from the top.
+TEST(StagedSearchFlow, LeavesOutTheSameAnchorsHoweverTheAreasAreListed) {
+    const auto factorsOfCircles = [](bool bottomUp) {
+        DrivenDesign design(cohesiveWedge(), ANC_FLOW_CONSTRUCTION);
+        design.cutBack().searchThrough({0, 0});
+        if (bottomUp) listAreasBottomUp(design.anchors);
+        design.cut.addStage(0, 2).m_except = {0};
+        design.calculate();
+        std::vector<double> factors;
+        for (const CRepMeshPoint* circle : design.step(0).m_serial)
+            factors.push_back(circle->GetAncFs(false));
+        return factors;
+    };
+    const std::vector<double> topDown = factorsOfCircles(false);
+    ASSERT_FALSE(topDown.empty());
+    EXPECT_THAT(factorsOfCircles(true), areFactors(topDown));
+}
+
 using CancelledFlow = DialogTest;
 
 TEST_F(CancelledFlow, KeepsTheUnfinishedGridAndOnlyBuildsTheLaterStages) {

@@ -10,8 +10,9 @@
 namespace oru {
 namespace {
 
-// While the stages are edited, the anchors are shown as they stand in the row being edited.
-void showEditedRow(CAnchorData& anchors, CConstructionData& cut) {
+// While the stages are edited, the anchors are shown as they stand in the row being edited. The row
+// counts the anchors that it leaves out in the calculation order; `leftOutByArea` takes them in area order.
+void showEditedRow(CAnchorData& anchors, CConstructionData& cut, CUIntArray& leftOutByArea) {
     anchors.m_bHideAnchor = cut.m_bEditMode;
     if (!cut.m_bEditMode) return;
     if (cut.m_pEditCurrent) {
@@ -19,7 +20,9 @@ void showEditedRow(CAnchorData& anchors, CConstructionData& cut) {
             RangeValue(-1, anchors.m_areaArray.GetFullAreaAnchor().GetSize(), cut.m_pEditCurrent->x);
         anchors.SetActiveNum(static_cast<int>(inPlace));
     }
-    if (cut.m_bEditExcept) anchors.SetExceptAnchor(&cut.m_editExcept);
+    if (!cut.m_bEditExcept) return;
+    leftOutByArea = anchors.arrangementIndicesOf(cut.m_editExcept);
+    anchors.SetExceptAnchor(&leftOutByArea);
 }
 
 }  // namespace
@@ -27,12 +30,13 @@ void showEditedRow(CAnchorData& anchors, CConstructionData& cut) {
 void CAnchorDriver::Draw(CDC* dc, ViewInf* view) {
     if (!dc || !view || !m_pCase || !m_pCase->IsValidSimple()) return;
     const ScopedTextBackground transparent(*dc, TextBackground::Transparent);
+    CUIntArray editedLeftOut;  // before keepLeftOut, so that it outlives the anchor data's pointer to it
     const ScopedValue keepLeftOut(m_anchorData.m_pExceptAnchor);
     const bool searches = m_pCase->IsRepeatCaseSetting();
     switch (m_nCalcFlow) {
         case ANC_FLOW_CONSTRUCTION:
             m_construction.Draw(dc, view);
-            showEditedRow(m_anchorData, m_construction);
+            showEditedRow(m_anchorData, m_construction, editedLeftOut);
             break;
         case ANC_FLOW_ALL:
         case ANC_FLOW_ORDER:

@@ -61,8 +61,9 @@ bool CAnchorDriver::CalcFsFixModeManual(int index, CArcAnchorResult* result, boo
     m_pCase->SetActiveKaju(loads);
     baseCase->SetActiveKaju(loads);
 
-    const ScopedValue leftOut(m_anchorData.m_pExceptAnchor, &stage->m_except);
     m_anchorData.m_orderFlag = AnchorOrder::TopDown;
+    CUIntArray leftOutByArea = m_anchorData.arrangementIndicesOf(stage->m_except);
+    const ScopedValue leftOut(m_anchorData.m_pExceptAnchor, &leftOutByArea);
     m_anchorData.SetCalcArrayAnchorHaiti();
     countAnchors(*result, stage->m_nAnchorCount);
     if (intoResult) {

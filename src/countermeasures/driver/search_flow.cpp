@@ -75,7 +75,8 @@ void CAnchorDriver::searchStage(int index, CArcSetRadius& setting, CArcAnchorRes
     const ScopedShape ground(*m_pCase, *m_pCondList, stage.m_ground);
     const ScopedShape water(*m_pCase, *m_pCondList, stage.m_water);
     const ScopedSearchStrata strata(*m_pRepeatList, *m_pArcCase, stage.m_ground.GetPolyArray());
-    const ScopedValue leftOut(m_anchorData.m_pExceptAnchor, &stage.m_except);
+    CUIntArray leftOutByArea = m_anchorData.arrangementIndicesOf(stage.m_except);
+    const ScopedValue leftOut(m_anchorData.m_pExceptAnchor, &leftOutByArea);
     if (m_anchorData.m_bLimitCutTop) CArcSetRadius::SetLimitTop(stage.m_dCutLevel + kPointTolerance);
 
     auto* throughPoint = dynamic_cast<CArcSetPass1*>(&setting);
