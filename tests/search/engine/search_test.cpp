@@ -133,6 +133,25 @@ TEST(SearchRules, KeepThePartOfACircleThatFitsWhenAnotherGoesTooDeep) {
     EXPECT_THAT(level.acceptedRadii(), testing::IsEmpty());
 }
 
+TEST(SearchRules, TryEveryCircleThatFitsUnderAGroundWhoseLineTurnsBack) {
+    // A block from x = 10 to 40 stands 6 high on level ground. The ground's line runs along its top, down its
+    // right face and back to the left at 0, so that the block's left face is where its top begins. About
+    // (9, 3), the line is 3 away, but a circle of more than 1 passes x = 10 and cuts into the block.
+    TestSection section({{10, 6}, {40, 6}, {40, 0}, {-20, 0}});
+    section.stratum({{10, 6}, {40, 6}, {40, -10}, {-20, -10}, {-20, 0}, {10, 0}}, kSoil);
+    BishopSearch search(std::move(section));
+    search.useCircles({9, 3}, {0.5, 3, 0.5});
+    EXPECT_THAT(search.acceptedRadii(), ElementsAre(1.5, 2, 2.5, 3));
+    // Each is the part that fitting its circle to the ground gives.
+    for (const CRepMeshPoint* trial : search.results()) {
+        const std::vector<CSlideDrawObj> parts = CSpSlideFace::lowerHalfCircle(trial->centre, trial->radius)
+                                                     .surface()
+                                                     .partsBelow(search.section.ground(), SlideFit::Trial);
+        ASSERT_EQ(parts.size(), 1U) << "radius " << trial->radius;
+        EXPECT_TRUE(trial->slipLine()->IsSamePoints(parts[0])) << "radius " << trial->radius;
+    }
+}
+
 TEST(SearchRules, ApplyLinesStrataAndRanges) {
     const std::pair<std::function<void(BishopSearch&)>, std::vector<double>> cases[] = {
         {[](auto&) {}, {15, 16, 17, 18, 19}},
