@@ -110,6 +110,20 @@ TEST(Search, KeepsTheOldResultWhenItCannotStart) {
     EXPECT_EQ(search.arcCase.GetResultMesh(), old);
 }
 
+TEST(Search, RefusesAGridTooFineToSearchWhoseDocumentStillOpens) {
+    BishopSearch search;
+    search.use<CArcSetRadius>({0, 500, 0.01}, {0, 500, 0.01}).range = {15, 19, 1};  // 50,001² nodes
+    const std::string bytes = storedBytes(search.list);
+
+    BishopSearch reopened;
+    loadFrom(bytes, reopened.list);
+    EXPECT_EQ(storedBytes(reopened.list), bytes);
+    reopened.arcCase.Init(&reopened.list);
+    reopened.arcCase.SetActive(SettingType::Search, 0, true);
+    EXPECT_EQ(reopened.setting().centres.x, (GridAxis{0, 500, 0.01}));
+    EXPECT_EQ(reopened.run(), nullptr);
+}
+
 TEST(SearchRules, KeepSurfacesInsideTheModel) {
     BishopSearch search;
     search.useCircles({38, 40}, {19.985, 20.005, 0.01});  // the bottom is at 20
