@@ -49,6 +49,26 @@ double greatestGapBelow(const Circle& circle, const CDPoint& from, const CDPoint
     return greatest;
 }
 
+// Whether the ground's line never turns back in x, running either way, with walls but no arcs. Then below its
+// top at an x, as the fit measures it, is below the line itself; where a line turns back, the top can drop
+// where there is no line, as at a face that the line leaves out.
+bool neverTurnsBack(const CShape& ground) {
+    const std::vector<CDPoint>& points = ground.points();
+    if (ground.isClosed() || points.size() < 2) return false;
+    bool rightward = false;
+    bool leftward = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!points[i].IsValidPoint()) return false;
+        if (i > 0) {
+            rightward = rightward || points[i].x > points[i - 1].x;
+            leftward = leftward || points[i].x < points[i - 1].x;
+        }
+    }
+    int straight = 0;
+    ground.forEachEdge([&](const Edge& edge, int) { straight += edge.isArc() ? 0 : 1; });
+    return !(rightward && leftward) && straight == ground.edgeCount();
+}
+
 bool admits(const CoordinateRange& range, double least, double greatest) {
     return (range.min == kUndefined || least >= range.min - kRangeTolerance) &&
            (range.max == kUndefined || greatest <= range.max + kRangeTolerance);
@@ -64,7 +84,8 @@ TrialScreen::TrialScreen(const SearchJob& job, const CArcSetRadius& setting)
       right_(job.strata().Right().x),
       bottom_(job.strata().Bottom().y),
       leastDepth_(setting.WhatKind2() == SettingKind::Depth ? setting.range.minimum : 0),
-      plainGround_(runsRightward(job.ground)) {
+      plainGround_(runsRightward(job.ground)),
+      groundIsGraph_(neverTurnsBack(job.ground)) {
     const CArcCase& arcCase = job.arcCase;
     if (arcCase.hasFillCrack) {
         arcCase.GetWeakEditLine(&job.ground, &fillCrackBottom_);
@@ -80,7 +101,10 @@ double TrialScreen::distanceToGround(const CDPoint& centre) const {
     return job_.strata().FindPolygon(centre) ? -distance : distance;
 }
 
+// A circle about a centre above the line that keeps clear of it lies above the line wherever the line is, and
+// so the fit finds nothing of it below the ground, when the line never turns back.
 double TrialScreen::clearance(const CDPoint& centre) const {
+    if (!groundIsGraph_) return 0;
     const double groundY = job_.ground.GetY(centre.x);
     if (!isvalids(groundY) || centre.y <= groundY) return 0;
     return std::max(0.0, job_.ground.GetOnlineNear(centre).distance - kPointTolerance);

@@ -23,7 +23,7 @@ public:
 
     /// The distance of a centre from the ground (m), negative inside the strata.
     double distanceToGround(const CDPoint& centre) const;
-    /// The radius (m) up to which a circle about the centre stays in the air; never negative.
+    /// The radius (m) up to which a circle about the centre certainly stays in the air; never negative.
     double clearance(const CDPoint& centre) const;
     /// The parts of the circle that pass every test that needs no slices.
     std::vector<Candidate> candidates(const Circle& circle, double toGround);
@@ -49,7 +49,8 @@ private:
     const double right_;
     const double bottom_;
     const double leastDepth_;
-    const bool plainGround_;  // a line from left to right, with no arcs
+    const bool plainGround_;    // a line from left to right, with no arcs
+    const bool groundIsGraph_;  // a line that never turns back in x, with no arcs
 
     CShape fillCrackBottom_;
     CDPoint crackTop_;  // undefined without a straight crack

@@ -1,6 +1,8 @@
 #include "orucalc/centre_grid.h"
 
-#include <limits>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "model/geometry/view.h"
 #include "model/shapes/shape.h"
@@ -33,8 +35,8 @@ std::vector<double> ruledValues(const GridAxis& axis) {
     return values;
 }
 
-bool isTooLarge(const CCenterMesh& grid, double maxNodes = CCenterMesh::kMaxNodes) {
-    return !(nodeCount(grid.x) * nodeCount(grid.y) <= maxNodes);
+bool isTooLarge(const CCenterMesh& grid) {
+    return !(nodeCount(grid.x) * nodeCount(grid.y) <= CCenterMesh::kMaxNodes);
 }
 
 }  // namespace
@@ -80,8 +82,10 @@ bool CCenterMesh::SetFlag(int i, int j, bool enabled) {
 void CCenterMesh::Serialize(CArchive& ar) {
     if (ar.IsLoading()) *this = {};
     ar(x.start, x.end, x.pitch, y.start, y.end, y.pitch);
-    // A grid that is merely too large to search still loads, so that its pitch can be corrected.
-    ar.require(!isTooLarge(*this, std::numeric_limits<int>::max()), "centre grid size");
+    // A grid too fine to search still loads, with no nodes, so that its pitch can be corrected; only a value
+    // that is not a finite number is corrupt.
+    const std::array values{x.start, x.end, x.pitch, y.start, y.end, y.pitch};
+    ar.require(std::ranges::all_of(values, [](double value) { return std::isfinite(value); }), "centre grid");
     if (ar.IsLoading()) reset_flag();
 }
 

@@ -110,6 +110,20 @@ TEST(Search, KeepsTheOldResultWhenItCannotStart) {
     EXPECT_EQ(search.arcCase.GetResultMesh(), old);
 }
 
+TEST(Search, RefusesAGridTooFineToSearchWhoseDocumentStillOpens) {
+    BishopSearch search;
+    search.use<CArcSetRadius>({0, 500, 0.01}, {0, 500, 0.01}).range = {15, 19, 1};  // 50,001² nodes
+    const std::string bytes = storedBytes(search.list);
+
+    BishopSearch reopened;
+    loadFrom(bytes, reopened.list);
+    EXPECT_EQ(storedBytes(reopened.list), bytes);
+    reopened.arcCase.Init(&reopened.list);
+    reopened.arcCase.SetActive(SettingType::Search, 0, true);
+    EXPECT_EQ(reopened.setting().centres.x, (GridAxis{0, 500, 0.01}));
+    EXPECT_EQ(reopened.run(), nullptr);
+}
+
 TEST(SearchRules, KeepSurfacesInsideTheModel) {
     BishopSearch search;
     search.useCircles({38, 40}, {19.985, 20.005, 0.01});  // the bottom is at 20
@@ -131,6 +145,25 @@ TEST(SearchRules, KeepThePartOfACircleThatFitsWhenAnotherGoesTooDeep) {
     BishopSearch level(TestSection({{-20, 30}, {70, 30}}, kSoil, 10));
     level.useCircles({40, 50}, {31, 31, 1});
     EXPECT_THAT(level.acceptedRadii(), testing::IsEmpty());
+}
+
+TEST(SearchRules, TryEveryCircleThatFitsUnderAGroundWhoseLineTurnsBack) {
+    // A block from x = 10 to 40 stands 6 high on level ground. The ground's line runs along its top, down its
+    // right face and back to the left at 0, so that the block's left face is where its top begins. About
+    // (9, 3), the line is 3 away, but a circle of more than 1 passes x = 10 and cuts into the block.
+    TestSection section({{10, 6}, {40, 6}, {40, 0}, {-20, 0}});
+    section.stratum({{10, 6}, {40, 6}, {40, -10}, {-20, -10}, {-20, 0}, {10, 0}}, kSoil);
+    BishopSearch search(std::move(section));
+    search.useCircles({9, 3}, {0.5, 3, 0.5});
+    EXPECT_THAT(search.acceptedRadii(), ElementsAre(1.5, 2, 2.5, 3));
+    // Each is the part that fitting its circle to the ground gives.
+    for (const CRepMeshPoint* trial : search.results()) {
+        const std::vector<CSlideDrawObj> parts = CSpSlideFace::lowerHalfCircle(trial->centre, trial->radius)
+                                                     .surface()
+                                                     .partsBelow(search.section.ground(), SlideFit::Trial);
+        ASSERT_EQ(parts.size(), 1U) << "radius " << trial->radius;
+        EXPECT_TRUE(trial->slipLine()->IsSamePoints(parts[0])) << "radius " << trial->radius;
+    }
 }
 
 TEST(SearchRules, ApplyLinesStrataAndRanges) {

@@ -63,12 +63,19 @@ TEST(CentreGrid, AnAreaRestrictsTheNodesAndTheDrawnCells) {
     EXPECT_TRUE(grid.GetFlag(0, 1));
 }
 
-TEST(CentreGrid, StoresItsAxesAndRefusesAnImpossibleSize) {
+TEST(CentreGrid, StoresItsAxesAndLoadsAGridTooFineToSearch) {
     CCenterMesh grid = gridOf({1, 2, 0.5}, {3, 4, 0.25});
     EXPECT_EQ(test::storedBytes(grid), test::bytesOf(1.0, 2.0, 0.5, 3.0, 4.0, 0.25));
-    EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1e9, 1.0, 0.0, 1e9, 1.0), grid), CArchiveException);
-    test::loadFrom(test::bytesOf(0.0, 1e4, 1.0, 0.0, 1e4, 1.0), grid);
-    EXPECT_EQ(grid.IsSettingNormal(), SettingCheck::GridPitch);
+    // 10,001², 50,001² (more than an int counts) and 10^18 nodes: the axes load, and no node.
+    for (const auto& [end, pitch] : {std::pair{1e4, 1.0}, {500.0, 0.01}, {1e9, 1.0}}) {
+        const std::string bytes = test::bytesOf(0.0, end, pitch, 0.0, end, pitch);
+        test::loadFrom(bytes, grid);
+        EXPECT_EQ(test::storedBytes(grid), bytes) << end;
+        EXPECT_EQ(grid.columns() + grid.rows(), 0) << end;
+        EXPECT_EQ(grid.IsSettingNormal(), SettingCheck::GridPitch) << end;
+    }
+    EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, NAN, 1.0, 0.0, 1.0, 1.0), grid), CArchiveException);
+    EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1.0, 1.0, 0.0, 1.0), grid), CArchiveException);
 }
 
 TEST(CentreGrid, ExportsItsOutlineAndLinesUntilAFailure) {
