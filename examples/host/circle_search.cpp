@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "examples/host/failure.h"
+#include "examples/host/method_data.h"
 #include "model/shapes/slide_surface.h"
 #include "model/shapes/topograph.h"
 #include "orucalc/calc_driver.h"
@@ -17,7 +18,7 @@ constexpr double kContourInterval = 0.02;
 constexpr int kBandsPerColour = 4;
 
 /// The search itself does not ask, and a method that lacks its data may still give a number.
-void requireMethodData(Section& section, const CRepeateKey& key) {
+void requireSearchedMethodData(Section& section, const CRepeateKey& key) {
     if (key.conditions.formula == FormulaType::FelleniusRa)
         return;  // what it needs is a shape of each surface
     CCase searched = section.analysisCase;
@@ -25,7 +26,7 @@ void requireMethodData(Section& section, const CRepeateKey& key) {
     CCalcDriver driver;
     driver.SetDataPtr(&searched, &section.conditions);
     driver.CreateCalc(nullptr);
-    if (!driver.CheckCaseParams()) throw Failure("case.method: needs data that this section lacks");
+    requireMethodData(driver, searched, section.conditions);
 }
 
 const char* whyUnusable(const CArcSetRadius& setting) {
@@ -82,7 +83,7 @@ CRepMesh* CircleSearch::search() {
 }
 
 void CircleSearch::run(Report& report) {
-    requireMethodData(section_, arcCase_.resultKey);
+    requireSearchedMethodData(section_, arcCase_.resultKey);
     const auto start = std::chrono::steady_clock::now();
     if (!search()) throw Failure(format("search: %s", whyUnusable(*settings_.GetActiveArcset(&arcCase_))));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

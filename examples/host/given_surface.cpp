@@ -1,5 +1,6 @@
 #include "examples/host/analysis.h"
 #include "examples/host/failure.h"
+#include "examples/host/method_data.h"
 #include "model/shapes/slide_face.h"
 #include "model/values/units.h"
 #include "orucalc/calc_driver.h"
@@ -35,7 +36,7 @@ public:
         driver.SetDataPtr(&analysisCase, &section_.conditions);
         driver.CreateCalc(nullptr);
         if (analysisCase.IsTakuchiSiki()) takeMomentsAboutCentre(driver);
-        if (!driver.CheckCaseParams()) throw Failure("case.method: needs data that this section lacks");
+        requireMethodData(driver, analysisCase, section_.conditions);
         slices_.SetSliceArray(&section_.conditions, &analysisCase);
 
         double fs = 0, fsSeismic = 0, force = 0, forceSeismic = 0;

@@ -4,6 +4,7 @@
 
 #include "model/values/text_values.h"
 #include "orucalc/quake_survey.h"
+#include "platform/base/cp932.h"
 #include "platform/base/file.h"
 #include "platform/windows/message_box.h"
 
@@ -11,6 +12,8 @@ namespace oru {
 namespace {
 
 constexpr int kDecimals = 3;
+/// What a spreadsheet may put before the UTF-8 text that it saves.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 /// Removes the first field of a line and answers it; empty when none is left.
 std::string_view takeField(std::string_view& line) {
@@ -31,7 +34,8 @@ bool readOptionalNumber(std::string_view field, double& value) {
 bool readHeader(std::string_view line, CQuakeSurvey& record) {
     if (line.find(',') == line.npos) return true;
     record.m_name = takeField(line);
-    return readOptionalNumber(takeField(line), record.m_timeStep) &&
+    // A step not above 0 would give every sample the same time, or a time before the one before it.
+    return readOptionalNumber(takeField(line), record.m_timeStep) && record.m_timeStep > 0 &&
            readOptionalNumber(takeField(line), record.m_factor);
 }
 
@@ -46,13 +50,20 @@ bool readSample(std::string_view line, CQuakeSurvey& record) {
     return true;
 }
 
+/// Our files are code page 932. One that starts with the mark is UTF-8, which passes through code page 932
+/// as the document will store it, so that no byte of broken UTF-8 reaches the name.
+std::vector<CString> linesOf(const CFile& file) {
+    if (!file.bytes().starts_with(kUtf8Mark)) return file.lines();
+    return CFile(toCp932(std::string_view(file.bytes()).substr(kUtf8Mark.size()))).lines();
+}
+
 std::optional<CQuakeSurvey> readRecord(const CString& path) {
     const auto file = CFile::read(path);
     if (!file) return std::nullopt;
 
     CQuakeSurvey record;
     auto readLine = readHeader;
-    for (const CString& line : file->lines()) {
+    for (const CString& line : linesOf(*file)) {
         if (!readLine(line, record)) return std::nullopt;
         readLine = readSample;
     }

@@ -13,8 +13,12 @@ constexpr COLORREF kGrey = RGB(208, 208, 208);
 constexpr COLORREF kWarning = RGB(255, 128, 128);
 
 struct Canvas {
+    // Named: GCC 12 ends the life of a braced constant here with the first canvas that a function
+    // makes, and at -O3 takes the second canvas's use of it for a dangling pointer.
+    static constexpr Extent kShown{-10, 30, -10, 20};
+
     RecordingDC dc;
-    ViewInf view{&dc, {-10, 30, -10, 20}, {800, 600}};
+    ViewInf view{&dc, kShown, {800, 600}};
 
     std::vector<Pen> pens() const {
         std::vector<Pen> used;

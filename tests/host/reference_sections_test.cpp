@@ -105,7 +105,8 @@ TEST(Search, ItsGoverningCircleGivesTheSameFactorOnItsOwnAndAValidDxfFile) {
 TEST(Search, RefusesAMethodWhoseDataTheSectionLacks) {
     const Outcome result = runHost(example("seismic-search.toml"), "--method 7");  // needs a crown crack
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.errors.find("needs data"), CString::npos) << result.errors;
+    EXPECT_NE(result.errors.find("method 7 needs a crack at the head of the slip"), CString::npos)
+        << result.errors;
 }
 
 }  // namespace

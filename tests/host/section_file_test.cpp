@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "host/run_host.h"
 #include "support/test_files.h"
 
@@ -26,6 +28,30 @@ TEST(SectionFile, GivesTheWedgeFormulaAndAPicture) {
     EXPECT_NEAR(result["fs_seismic"], (843.284 - 30.984) / (536.656 + 107.331), 0.001);
     EXPECT_NEAR(result["required_force"], 1.2 * 536.656 - 843.284, 0.02);
     EXPECT_TRUE(readFile(folder.path("a.png")).starts_with("\x89PNG"));
+}
+
+TEST(SectionFile, WithoutADisplayOnlyARealFaultReachesStandardError) {
+    // As in CI: no display, and so no login session that gives a runtime directory.
+    const TemporaryFolder folder;
+    const auto run = [&] {
+        return runCommand(format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
+            "TMPDIR='%s' '%s' '%s' --png '%s'",
+            folder.path(), buildPath("bin/oruhost"), folder.write("a.toml", kWedge), folder.path("a.png")));
+    };
+    const Outcome quiet = run();
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.errors, "");
+
+    // Qt has made the directory in the temporary folder, and still says when it is unfit for use.
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("runtime-"))
+            fs::permissions(entry.path(), fs::perms::others_read, fs::perm_options::add);
+    }
+    const Outcome warned = run();
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_THAT(warned.errors, HasSubstr("wrong permissions on runtime directory"));
 }
 
 TEST(SectionFile, WithoutRoundingEveryPrintedDigitCounts) {
@@ -61,6 +87,12 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"[20, 10]]", "[12, 6], [8, 7], [20, 10]]", "slip.points: must not turn back"},
         {"method = 0", "method = 21", "case.method: must be"},
         {"method = 0", "method = 19", "need a circle"},
+        {"method = 0", "method = 4", "method 4 needs a slip surface of an arc and a straight part"},
+        {"method = 0", "method = 7", "method 7 needs a crack at the head of the slip"},
+        {"method = 0", "method = 10", "method 10 needs the wall of a collapse belt"},
+        {"case = { method = 0, kh = 0.1 }\nslip = { points = [[0, 0], [20, 10]] }",
+         "case = { method = 9 }\nsearch = { x = [0, 9, 1], y = [9, 9, 1], radius = [1, 9, 1] }",
+         "method 9 needs the wall of a collapse belt"},
         {"method = 0", "method = ", "line 5"},
         {"[[0, 0], [20, 10]]", "[[0, 20], [20, 30]]", "slip:"},
         {"[[0, 0], [20, 10]]", "[[0, 0], [10, -9], [20, 10]]", "lies in no stratum"},

@@ -61,18 +61,27 @@ TEST(QuakeCsv, SkipsBlankLinesAndIgnoresTheTimeColumn) {
     EXPECT_EQ(record.m_samples, (Point2DArray{{0, 1.001}, {0.02, -2}}));
 }
 
+TEST(QuakeCsv, AFileSavedAsUtf8LosesItsMarkAndKeepsItsName) {
+    const TemporaryFolder folder;
+    CQuakeSurvey record;
+    ASSERT_TRUE(record.LoadCSV(folder.write("a.csv", "\xEF\xBB\xBF地震, 0.25, 1.5\r\n0, 1\r\n0.25, 2\r\n")));
+    EXPECT_EQ(record.m_name, "地震");
+    EXPECT_EQ(record.m_timeStep, 0.25);
+    EXPECT_EQ(record.m_samples, (Point2DArray{{0, 1}, {0.25, 2}}));
+}
+
 TEST(QuakeCsv, AFailureIsReportedAndChangesNothing) {
     const TemporaryFolder folder;
     RecordedMessages messages;
     CQuakeSurvey record = sampleRecord();
     const std::string before = storedBytes(record);
     for (const char* text : {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n",
-                             "\na,0.01,1\n0,1\n"}) {
+                             "\na,0.01,1\n0,1\n", "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n"}) {
         EXPECT_FALSE(record.LoadCSV(folder.write("a.csv", text))) << text;
     }
     EXPECT_FALSE(record.LoadCSV(folder.path("missing.csv")));
     EXPECT_EQ(storedBytes(record), before);
-    EXPECT_EQ(messages.shown.size(), 6U);
+    EXPECT_EQ(messages.shown.size(), 8U);
     EXPECT_EQ(messages.lastText(), "Can't Load Data.");
 
     EXPECT_FALSE(record.SaveCSV(folder.path("missing/a.csv")));
