@@ -60,6 +60,9 @@ class CSettingPassNotLineDlg : public LineStyleDialog {
 public:
     explicit CSettingPassNotLineDlg(CWnd* parent = nullptr);
 
+protected:
+    void OnInitDialog() override;
+
 private:
     void DataToCtrl(const Style& style) override;
     void CtrlToData(Style& style) const override;

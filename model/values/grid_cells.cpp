@@ -1,7 +1,5 @@
 #include "model/values/grid_cells.h"
 
-#include <cmath>
-
 #include "platform/base/number_text.h"
 #include "platform/windows/edits.h"
 
@@ -12,12 +10,17 @@ void SetText(CSpreadSheet7& grid, int column, int row, CString text) {
 }
 
 void SetText(CSpreadSheet7& grid, int column, int row, double value, int decimals) {
-    const bool defined = std::isfinite(value) && value != CQ_Edit::kEmpty;
-    SetText(grid, column, row, defined ? fixedPointText(value, decimals) : CString());
+    SetText(grid, column, row, CQ_Edit::textOf(value, decimals));
 }
 
 double GetText(const CSpreadSheet7& grid, int column, int row, double fallback) {
     return parseEnteredNumber(grid.cellText({column, row})).value_or(fallback);
+}
+
+double GetTextAsShown(const CSpreadSheet7& grid, int column, int row, double shown, int decimals) {
+    return CQ_Edit::readsAs(grid.cellText({column, row}), shown, decimals)
+               ? shown
+               : GetText(grid, column, row, CQ_Edit::kEmpty);
 }
 
 void SetLock(CSpreadSheet7& grid, int column1, int row1, int column2, int row2, bool lock) {

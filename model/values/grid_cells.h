@@ -12,6 +12,10 @@ void SetText(CSpreadSheet7& grid, int column, int row, double value, int decimal
 
 /// The cell's number; `fallback` when it holds none.
 double GetText(const CSpreadSheet7& grid, int column, int row, double fallback);
+/// The number of a cell that SetText() showed `shown` with that many decimals: as in a numeric edit, `shown`
+/// itself, unrounded, while the cell still reads as it was shown; else the cell's number or the undefined
+/// value.
+double GetTextAsShown(const CSpreadSheet7& grid, int column, int row, double shown, int decimals);
 
 void SetLock(CSpreadSheet7& grid, int column1, int row1, int column2, int row2, bool lock);
 

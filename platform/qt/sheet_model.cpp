@@ -72,6 +72,8 @@ bool SheetModel::catchUp() {
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return int{Qt::AlignCenter};
+    if (sheet_ && role == Qt::BackgroundRole && sheet_->headingColour())
+        return QBrush(toQColor(*sheet_->headingColour()));
     if (!sheet_ || role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
         return toQString(withSuperscripts(sheet_->column(section + 1).heading));

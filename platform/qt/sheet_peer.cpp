@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <numeric>
 
 #include "platform/base/scoped.h"
+#include "platform/qt/painter_dc.h"
 #include "platform/qt/sheet_model.h"
 #include "platform/qt/widget_peer.h"
 
@@ -31,6 +33,7 @@ public:
     void attach(CSpreadSheet7& sheet);
     void detach() { model_.setSheet(nullptr); }
     void showSheet();
+    void showColours();
     void commitEditor();
     bool contains(const QWidget* widget) const { return widget == this || isAncestorOf(widget); }
 
@@ -63,6 +66,8 @@ private:
     // The sheet's selection as last exchanged: only a difference from this comes from code.
     Cell active_;
     CellBlock selection_;
+    std::optional<COLORREF> headingColour_;
+    std::optional<COLORREF> lineColour_;
     bool showing_ = false;
 };
 
@@ -104,6 +109,7 @@ void SheetView::attach(CSpreadSheet7& sheet) {
 
 void SheetView::showSheet() {
     const ScopedValue showing(showing_, true);
+    showColours();
     const bool rowsChanged = model_.catchUp();
     if (rowsChanged || sheet()->activeCell() != active_ || sheet()->selection() != selection_)
         showSelection();
@@ -117,6 +123,23 @@ void SheetView::showSheet() {
     horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
     updateGeometry();
     fitColumns();
+}
+
+/// The headings take their ground from the model, and the corner where they meet from its palette.
+void SheetView::showColours() {
+    const auto lines = sheet()->lineColour();
+    if (std::exchange(lineColour_, lines) != lines) {
+        setStyleSheet(lines ? QString("QTableView { gridline-color: %1; }").arg(toQColor(*lines).name())
+                            : QString());
+    }
+    const auto headings = sheet()->headingColour();
+    if (std::exchange(headingColour_, headings) == headings) return;
+    for (QHeaderView* heading : {horizontalHeader(), verticalHeader()}) heading->viewport()->update();
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QPalette palette;  // holds no colour of its own but this one
+        if (headings) palette.setColor(QPalette::Button, toQColor(*headings));
+        corner->setPalette(palette);
+    }
 }
 
 // Size

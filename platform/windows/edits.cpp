@@ -31,8 +31,12 @@ void CQ_Edit::setValue(double value) {
     setText(shownText());
 }
 
+CString CQ_Edit::textOf(double value, int decimals) {
+    return std::isfinite(value) && value != kEmpty ? fixedPointText(value, decimals) : CString();
+}
+
 CString CQ_Edit::shownText() const {
-    return value_ == kEmpty ? CString() : fixedPointText(value_, decimals_);
+    return textOf(value_, decimals_);
 }
 
 void CQ_Edit::setDecimals(int decimals) {
@@ -48,7 +52,7 @@ void CQ_Edit::userTyped(CString typed) {
 
 bool CQ_Edit::commit() {
     // Typed back as it was shown, the value is left as it was, unrounded.
-    if (touched_ && text() == shownText()) setValue(value_);
+    if (touched_ && readsAs(text(), value_, decimals_)) setValue(value_);
     if (!touched_) return true;
 
     double entered = kEmpty;

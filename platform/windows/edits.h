@@ -39,6 +39,13 @@ public:
 
     using Control::Control;
 
+    /// How an edit with that many decimals shows a value: empty for kEmpty.
+    static CString textOf(double value, int decimals);
+    /// Whether a text still reads as the value was shown, and so stands for the value itself, unrounded.
+    static bool readsAs(const CString& text, double value, int decimals) {
+        return text == textOf(value, decimals);
+    }
+
     Event<> onEdited;  ///< when the user's entry has been committed
 
     double value() const { return value_; }

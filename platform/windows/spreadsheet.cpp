@@ -141,6 +141,16 @@ void CSpreadSheet7::setForeColour(const CellBlock& block, COLORREF colour) {
     change(block, [=](Contents& contents) { contents.fore = colour; });
 }
 
+void CSpreadSheet7::setHeadingColour(std::optional<COLORREF> colour) {
+    headingColour_ = colour;
+    refresh();
+}
+
+void CSpreadSheet7::setLineColour(std::optional<COLORREF> colour) {
+    lineColour_ = colour;
+    refresh();
+}
+
 // Selection
 
 Cell CSpreadSheet7::activeCell() const {

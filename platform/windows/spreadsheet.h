@@ -73,6 +73,12 @@ public:
     void setBackColour(const CellBlock& block, COLORREF colour);
     COLORREF foreColour(Cell cell) const;
     void setForeColour(const CellBlock& block, COLORREF colour);
+    /// The ground of the headings; none leaves it to the window system.
+    std::optional<COLORREF> headingColour() const { return headingColour_; }
+    void setHeadingColour(std::optional<COLORREF> colour);
+    /// The lines between the cells; none leaves them to the window system.
+    std::optional<COLORREF> lineColour() const { return lineColour_; }
+    void setLineColour(std::optional<COLORREF> colour);
 
     // Selection. The first cell is active at the start; none is while there are no rows.
     Cell activeCell() const;
@@ -119,6 +125,8 @@ private:
     std::vector<ui::SheetColumn> columns_ = description().columns;
     std::vector<Row> rows_ = std::vector<Row>(static_cast<std::size_t>(description().rowCount), emptyRow());
     std::optional<COLORREF> lockedColour_;
+    std::optional<COLORREF> headingColour_;
+    std::optional<COLORREF> lineColour_;
     Cell active_{1, 1};
     CellBlock selection_{active_, active_};
 };

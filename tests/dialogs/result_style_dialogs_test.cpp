@@ -17,6 +17,8 @@ using ::testing::Pointwise;
 
 constexpr COLORREF kOrange = RGB(255, 128, 0);
 constexpr COLORREF kPlum = RGB(120, 0, 120);
+constexpr COLORREF kGrey = 0x808080;
+constexpr COLORREF kPaleCyan = 0xFFFFE8;
 
 class GridStyleDialogTest : public DialogTest {
 protected:
@@ -115,6 +117,13 @@ TEST_F(GridStyleDialogTest, OffersOnlyWhatTheKeyAndTheHostAllow) {
     run([](User& user) { EXPECT_FALSE(user.isEnabled(kNormalValues) || user.isEnabled(kSeismicValues)); });
 }
 
+TEST_F(GridStyleDialogTest, DrawsTheArcColoursInGreyLinesOnlyWhileArcsCannotBeColoured) {
+    dialog.m_bNoArcColor = true;
+    run([](User& user) { EXPECT_EQ(user.lineColour(kArcColours, {1, 1}), kGrey); });
+    dialog.m_bNoArcColor = false;
+    run([](User& user) { EXPECT_NE(user.lineColour(kArcColours, {1, 1}), kGrey); });
+}
+
 TEST(ColourBar, PutsItsColoursAtTheQuartersAndNeedsNoButtons) {
     CSmoothColorBox bar;
     for (int i = 0; i < 5; ++i) bar.SetColor(i, Gradation::kDefaultColours[i]);
@@ -210,6 +219,17 @@ TEST_F(LineStyleDialogTest, CancelPutsBackTheColoursAndTheRuleAndOkKeepsThem) {
     EXPECT_EQ(notPassLine->colour(), kOrange);
     EXPECT_EQ(list.passRule, LineRule::All);
     EXPECT_THAT(host.received, ElementsAre(kRedrawMessage, kRedrawMessage));
+}
+
+TEST_F(LineStyleDialogTest, OnlyTheSettingsGiveTheirHeadingsAGround) {
+    CSettingPassNotLineDlg settings;
+    runModal(settings, [](User& user) {
+        for (const int id : {res::line_settings::kPassColour, res::line_settings::kNotPassColour})
+            EXPECT_EQ(user.headingColour(id), kPaleCyan) << id;
+    });
+    CColorPassLineNotLineDlg colours;
+    runModal(colours,
+             [](User& user) { EXPECT_EQ(user.headingColour(res::line_colours::kColours), std::nullopt); });
 }
 
 }  // namespace

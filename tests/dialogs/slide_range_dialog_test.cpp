@@ -4,6 +4,14 @@
 #include "res/dialogs/slide_range.h"
 #include "support/dialog_driver.h"
 
+namespace oru {
+
+inline void PrintTo(const CoordinateRange& range, std::ostream* out) {
+    *out << format("{%d, %.10g, %.10g}", range.on, range.min, range.max);
+}
+
+}  // namespace oru
+
 namespace oru::test {
 namespace {
 
@@ -54,6 +62,59 @@ TEST_F(SlideRangeDialogTest, DeleteEmptiesCellsAndSwitchesOff) {
     });
     EXPECT_EQ(key.xRange, (CoordinateRange{true, 20, kUndefined}));
     EXPECT_EQ(key.yRange, (CoordinateRange{false, kUndefined, 30}));
+}
+
+// The cells show 4 decimals; a limit with more is still the key's own as long as its cell reads as shown.
+TEST_F(SlideRangeDialogTest, LimitsLeftAsShownKeepTheirDigits) {
+    key.xRange = {true, -0.00004, 12.345678};
+    key.yRange = {true, 1.00005, 30};
+    const CRepeateKey before = key;
+    struct Case {
+        const char* what;
+        std::function<void(User&)> edit;
+        DialogResult result;
+        CoordinateRange x;
+        CoordinateRange y;
+    };
+    const Case cases[] = {
+        {"untouched", [](User&) {}, IDCANCEL, before.xRange, before.yRange},
+        {"typed back as shown",
+         [](User& user) {
+             user.enterInCell(kRanges, {3, 1}, "12");
+             user.enterInCell(kRanges, {3, 1}, "12.3457");
+             user.enterInCell(kRanges, {3, 2}, "30.0000");
+         },
+         IDCANCEL, before.xRange, before.yRange},
+        {"one limit changed",
+         [](User& user) {
+             user.enterInCell(kRanges, {3, 1}, "20.5");
+         },
+         IDOK,
+         {true, -0.00004, 20.5},
+         before.yRange},
+        {"one limit emptied",
+         [](User& user) {
+             user.clickCell(kRanges, {2, 2});
+             user.press(Key::Delete);
+         },
+         IDOK,
+         before.xRange,
+         {true, kUndefined, 30}},
+    };
+    for (const Case& c : cases) {
+        key = before;
+        EXPECT_EQ(runModal(dialog,
+                           [&](User& user) {
+                               EXPECT_EQ(user.cellText(kRanges, {2, 1}), "0.0000");
+                               EXPECT_EQ(user.cellText(kRanges, {3, 1}), "12.3457");
+                               c.edit(user);
+                               user.click(IDOK);
+                           }),
+                  c.result)
+            << c.what;
+        EXPECT_EQ(key.xRange, c.x) << c.what;
+        EXPECT_EQ(key.yRange, c.y) << c.what;
+    }
 }
 
 TEST_F(SlideRangeDialogTest, LimitsOfARangeThatStaysOffAreNoChange) {

@@ -276,6 +276,22 @@ COLORREF User::cellColour(int id, Cell cell) const {
     return qt::fromQColor(indexOf(asTable(widget(id)), cell).data(Qt::BackgroundRole).value<QColor>());
 }
 
+std::optional<COLORREF> User::headingColour(int id) const {
+    const QVariant ground = asTable(widget(id)).model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole);
+    if (!ground.canConvert<QBrush>()) return {};
+    return qt::fromQColor(ground.value<QBrush>().color());
+}
+
+COLORREF User::lineColour(int id, Cell cell) const {
+    settle();
+    const QTableView& table = asTable(widget(id));
+    // A cell's area leaves out the lines on its right and below. The sheet is drawn whole: drawn alone,
+    // the pixel of a line can come out blank.
+    const QRect area = table.visualRect(indexOf(table, cell));
+    return qt::fromQColor(
+        table.viewport()->grab().toImage().pixelColor(area.center().x(), area.bottom() + 1));
+}
+
 bool User::isEnabled(int id) const {
     const QWidget& control = widget(id);
     // A disabled group box is only drawn grey.

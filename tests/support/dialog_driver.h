@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -84,6 +85,10 @@ public:
     CString text(int id) const;
     CString cellText(int id, Cell cell) const;
     COLORREF cellColour(int id, Cell cell) const;
+    /// The ground of a sheet's headings; none when it is left to the style.
+    std::optional<COLORREF> headingColour(int id) const;
+    /// The line that a sheet draws under a cell.
+    COLORREF lineColour(int id, Cell cell) const;
     /// The heading of a column, as the sheet shows it.
     CString heading(int id, int column) const;
     bool isEnabled(int id) const;

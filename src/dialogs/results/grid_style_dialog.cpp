@@ -15,6 +15,9 @@ enum LoadingButton : int { kNormal, kSeismic };
 
 static_assert(CSmoothColorBox::kColours == Gradation::kLevels);
 
+/// The lines of the arc colours while arcs cannot be coloured.
+constexpr COLORREF kUnusableArcLines = 0x808080;
+
 double levelBetween(double one, double other) {
     return one == kUndefined || other == kUndefined ? kUndefined : (one + other) / 2;
 }
@@ -83,6 +86,7 @@ void CRepGridStyleDlg::showArcColouring() {
     arcColours_.setColour(kReached, arcColouring_.reached);
     arcColours_.setColour(kBelow, arcColouring_.below);
     setEnabled({kArcGroup, kColourArcs, kArcColours}, !m_bNoArcColor);
+    arcColours_.setLineColour(m_bNoArcColor ? std::optional(kUnusableArcLines) : std::nullopt);
 }
 
 /// Only values that the search computes can be shown.

@@ -8,6 +8,9 @@ namespace {
 
 enum Row : int { kOnlyRow = 1, kPassRow = 1, kNotPassRow = 2 };
 
+/// Sets the headings of the settings' two one-cell sheets apart from their colours.
+constexpr COLORREF kSettingHeadings = 0xFFFFE8;
+
 }  // namespace
 
 void LineStyleDialog::OnInitDialog() {
@@ -68,6 +71,11 @@ CSettingPassNotLineDlg::CSettingPassNotLineDlg(CWnd* parent)
       notPassColour_(*this, res::line_settings::kNotPassColour) {
     applyChoicesOf(passColour_);
     applyChoicesOf(notPassColour_);
+}
+
+void CSettingPassNotLineDlg::OnInitDialog() {
+    for (ColourSheet* sheet : {&passColour_, &notPassColour_}) sheet->setHeadingColour(kSettingHeadings);
+    LineStyleDialog::OnInitDialog();
 }
 
 void CSettingPassNotLineDlg::DataToCtrl(const Style& style) {

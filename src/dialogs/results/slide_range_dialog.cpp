@@ -20,9 +20,10 @@ void showRange(CSpreadSheet7& sheet, Row row, const CoordinateRange& range) {
     SetText(sheet, kUpper, row, range.max, kDecimals);
 }
 
-CoordinateRange enteredRange(const CSpreadSheet7& sheet, Row row) {
-    return {sheet.isChecked({kSwitch, row}), GetText(sheet, kLower, row, kUndefined),
-            GetText(sheet, kUpper, row, kUndefined)};
+/// A limit left as it was shown is the key's own, with all its digits, so that it counts as no change.
+CoordinateRange enteredRange(const CSpreadSheet7& sheet, Row row, const CoordinateRange& shown) {
+    return {sheet.isChecked({kSwitch, row}), GetTextAsShown(sheet, kLower, row, shown.min, kDecimals),
+            GetTextAsShown(sheet, kUpper, row, shown.max, kDecimals)};
 }
 
 CoordinateRange ordered(CoordinateRange range) {
@@ -54,8 +55,8 @@ void CCalcSetSliderangeDlg::SetDlgData() {
 }
 
 void CCalcSetSliderangeDlg::GetDlgData() {
-    key_->xRange = ordered(enteredRange(ranges_, kX));
-    key_->yRange = ordered(enteredRange(ranges_, kY));
+    key_->xRange = ordered(enteredRange(ranges_, kX, key_->xRange));
+    key_->yRange = ordered(enteredRange(ranges_, kY, key_->yRange));
 }
 
 void CCalcSetSliderangeDlg::SetEnable() {
@@ -64,7 +65,8 @@ void CCalcSetSliderangeDlg::SetEnable() {
 }
 
 bool CCalcSetSliderangeDlg::CheckModified() const {
-    return differ(enteredRange(ranges_, kX), key_->xRange) || differ(enteredRange(ranges_, kY), key_->yRange);
+    return differ(enteredRange(ranges_, kX, key_->xRange), key_->xRange) ||
+           differ(enteredRange(ranges_, kY, key_->yRange), key_->yRange);
 }
 
 void CCalcSetSliderangeDlg::OnOK() {
