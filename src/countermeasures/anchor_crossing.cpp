@@ -184,7 +184,16 @@ double CAnchorData::GetTanFaiCross(CSlideDrawObj* slip, const CDPoint& crossing)
         case StrengthType::CaseSet:
         case StrengthType::CaseFriction: phi = m_pCondList->GetF(m_pCase->GetCFID(m_pCondList)); break;
         case StrengthType::Stratum:
-        case StrengthType::StratumFriction: phi = ofStratum(StratumProperty::FrictionAngle); break;
+        case StrengthType::StratumFriction: {
+            // A stratum may take the case's back-calculated strength in place of its own.
+            const CSpStratum* stratum = stratumHere();
+            if (stratum && stratum->prop().usesBackCalculatedStrength) {
+                phi = m_pCase->backFrictionAngle;
+            } else if (stratum) {
+                phi = stratum->GetPropValue(StratumProperty::FrictionAngle);
+            }
+            break;
+        }
         case StrengthType::Specified1:
         case StrengthType::Specified2:
         case StrengthType::Specified3: phi = m_pCondList->specifiedStrength(type)->frictionAngle; break;

@@ -330,6 +330,21 @@ TEST(AnchorForces, FrictionFromTheSlipSurfaceOfEveryOtherStrength) {
     }
 }
 
+// A stratum that takes the case's back-calculated strength lends the anchors that friction, 20°, as it
+// lends it to its slices, not its own 30°: the wedge's factor of the Specified3 row above.
+TEST(AnchorForces, FrictionFromTheBackCalculatedStrengthOfTheStratum) {
+    for (const StrengthType strength : {StrengthType::Stratum, StrengthType::StratumFriction}) {
+        AnchorDesign design(wedge().polyline({{0, 0}, {17.3205, 10}}, strength));
+        design.section.soil().usesBackCalculatedStrength = true;
+        design.section.theCase.backCohesion = 0;
+        design.section.theCase.backFrictionAngle = 20;
+        design.data.m_bTanFaiCross = true;
+
+        EXPECT_NEAR(design.withTwoAnchors().factor(), 0.7935, kFactorTolerance);
+        EXPECT_EQ(design.calculated(0).m_tanPhiUsed, 0.36397);
+    }
+}
+
 TEST(AnchorForces, ACrownCrackIsTheSurfaceThatAnAnchorCrosses) {
     AnchorDesign design(wedge().method(FormulaType::Janbu).crownCrack(12, 90));
     CAnchor anchor = wedgeAnchor({9, 9});
