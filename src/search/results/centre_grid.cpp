@@ -1,7 +1,5 @@
 #include "orucalc/centre_grid.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "model/geometry/view.h"
@@ -37,6 +35,13 @@ std::vector<double> ruledValues(const GridAxis& axis) {
 
 bool isTooLarge(const CCenterMesh& grid) {
     return !(nodeCount(grid.x) * nodeCount(grid.y) <= CCenterMesh::kMaxNodes);
+}
+
+/// Whether an axis holds numbers its nodes can be counted by. One that is not a finite number leaves most
+/// axes without a count, but not all: a pitch that is not a number, for one, gives a single node.
+bool isCountable(const GridAxis& axis) {
+    const bool finite = std::isfinite(axis.start) && std::isfinite(axis.end) && std::isfinite(axis.pitch);
+    return finite || std::isfinite(nodeCount(axis));
 }
 
 }  // namespace
@@ -82,10 +87,9 @@ bool CCenterMesh::SetFlag(int i, int j, bool enabled) {
 void CCenterMesh::Serialize(CArchive& ar) {
     if (ar.IsLoading()) *this = {};
     ar(x.start, x.end, x.pitch, y.start, y.end, y.pitch);
-    // A grid too fine to search still loads, with no nodes, so that its pitch can be corrected; only a value
-    // that is not a finite number is corrupt.
-    const std::array values{x.start, x.end, x.pitch, y.start, y.end, y.pitch};
-    ar.require(std::ranges::all_of(values, [](double value) { return std::isfinite(value); }), "centre grid");
+    // A grid too fine to search still loads, with no nodes, so that its pitch can be corrected; and so does
+    // one whose values are not all finite numbers, where they still give a count, as documents may hold them.
+    ar.require(isCountable(x) && isCountable(y), "centre grid");
     if (ar.IsLoading()) reset_flag();
 }
 

@@ -131,8 +131,10 @@ ResultItem CArcSetRadius::DesideKey() const {
 }
 
 void CArcSetRadius::CreateResultPoint(CRepMesh* grid) {
-    const std::vector<double> xs = steppedValues(centres.x.start, centres.x.end, centres.x.pitch);
+    std::vector<double> xs = steppedValues(centres.x.start, centres.x.end, centres.x.pitch);
     const std::vector<double> ys = steppedValues(centres.y.start, centres.y.end, centres.y.pitch);
+    // Like an axis of more values than a grid can hold, a grid too fine to search has no nodes.
+    if (centres.IsSettingNormal() != SettingCheck::Ok) xs.clear();
     grid->SetSize(countOf(xs), countOf(ys));
     for (int i = 0; i < countOf(xs); ++i) {
         for (int j = 0; j < countOf(ys); ++j) grid->SetPoint(i, j, nodeAt({xs[i], ys[j]}));

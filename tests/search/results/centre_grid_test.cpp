@@ -78,6 +78,22 @@ TEST(CentreGrid, StoresItsAxesAndLoadsAGridTooFineToSearch) {
     EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1.0, 1.0, 0.0, 1.0), grid), CArchiveException);
 }
 
+TEST(CentreGrid, LoadsAnAxisThatIsNotAllFiniteNumbersWhereItStillHasNodes) {
+    // Each x axis has one node: its pitch is not above 0, its ends are equal, or a whole pitch lies beyond
+    // its end. Such a grid has always loaded, whatever it gives the search.
+    const GridAxis oneNode[] = {{0, 10, NAN},
+                                {NAN, 5, 0},
+                                {-INFINITY, INFINITY, -INFINITY},
+                                {INFINITY, INFINITY, 1},
+                                {0, 10, INFINITY}};
+    for (const GridAxis& x : oneNode) {
+        const std::string bytes = test::bytesOf(x.start, x.end, x.pitch, 0.0, 1.0, 0.5);
+        CCenterMesh grid;
+        EXPECT_NO_THROW(test::loadFrom(bytes, grid)) << x.start << " " << x.end << " " << x.pitch;
+        EXPECT_EQ(test::storedBytes(grid), bytes) << x.start << " " << x.end << " " << x.pitch;
+    }
+}
+
 TEST(CentreGrid, ExportsItsOutlineAndLinesUntilAFailure) {
     const CCenterMesh grid = gridOf({0, 2.5, 1}, {0, 1, 1});
     test::RecordingDxf dxf;

@@ -88,6 +88,15 @@ TEST(ResultNodes, FollowTheAxesAndEndOnTheirEnds) {
     }
 }
 
+TEST(ResultNodes, AreNoneForAGridTooFineToSearch) {
+    // 50,001 values on each axis, few enough each, but 2.5 billion nodes together.
+    CArcSetRadius setting;
+    setting.centres.x = setting.centres.y = {0, 500, 0.01};
+    CRepMesh grid;
+    setting.CreateResultPoint(&grid);
+    EXPECT_EQ(grid.GetSizeX() * grid.GetSizeY(), 0);
+}
+
 TEST(ResultNodes, OfTwoPassPointsLieOnTheirBisector) {
     CArcSetPass2 setting;
     setting.firstPoint = {-12, 0};
