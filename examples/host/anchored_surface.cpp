@@ -1,5 +1,7 @@
 #include "examples/host/analysis.h"
+#include "examples/host/method_data.h"
 #include "orucalc/anchor_driver.h"
+#include "orucalc/calc_driver.h"
 
 namespace oru::host {
 namespace {
@@ -23,6 +25,12 @@ public:
     }
 
     void run(Report& report) override {
+        requireOwnCentre(section_.analysisCase, "the anchor calculation");
+        CCalcDriver calculator;
+        calculator.SetDataPtr(&section_.analysisCase, &section_.conditions);
+        calculator.CreateCalc(nullptr);
+        requireMethodData(calculator, section_.analysisCase, section_.conditions);
+
         startAfresh();
         driver_.CalcFsFix(nullptr);
         const CRepMeshPoint& bare = *driver_.m_results.back()->m_pFixPoint;

@@ -19,10 +19,11 @@ constexpr int kBandsPerColour = 4;
 
 /// The search itself does not ask, and a method that lacks its data may still give a number.
 void requireSearchedMethodData(Section& section, const CRepeateKey& key) {
-    if (key.conditions.formula == FormulaType::FelleniusRa)
-        return;  // what it needs is a shape of each surface
     CCase searched = section.analysisCase;
     key.SetParamToCase(&searched);
+    requireOwnCentre(searched, "the search");
+    if (key.conditions.formula == FormulaType::FelleniusRa)
+        return;  // what it needs is a shape of each surface
     CCalcDriver driver;
     driver.SetDataPtr(&searched, &section.conditions);
     driver.CreateCalc(nullptr);
@@ -137,8 +138,13 @@ CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
         const double fs = circle->GetFs(seismic);
         if (fs > 0 && fs < (worst ? worst->GetFs(seismic) : kImplausibleValue)) worst = circle;
     }
-    if (!worst) throw Failure("case.method: gives no safety factor on any circle of the search");
-    return *worst;
+    if (worst) return *worst;
+    if (arcCase_.resultKey.conditions.formula == FormulaType::FelleniusRa) {
+        throw Failure(
+            "case.method: method 4 needs a slip surface of an arc and a straight part (or arc, straight, "
+            "arc), which no circle of the search is");
+    }
+    throw Failure("case.method: gives no safety factor on any circle of the search");
 }
 
 /// Levels that the user has chosen stay.

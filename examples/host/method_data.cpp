@@ -37,6 +37,8 @@ CString whatShinJanbuLacks(const CCase& analysisCase, const CConditionList& cond
 }
 
 CString whatTheMethodLacks(const CCase& analysisCase, const CConditionList& conditions) {
+    // Every method asks for kh under seismic loading first, and only then for its own data.
+    if (hasSeismic(analysisCase.GetQuake()) && !isvalids(analysisCase.kh)) return {};
     switch (analysisCase.formula.type) {
         case FormulaType::FelleniusRa:
             return "a slip surface of an arc and a straight part (or arc, straight, arc), which a section "
@@ -54,6 +56,12 @@ void requireMethodData(const CCalcDriver& driver, const CCase& analysisCase,
     const CString lacking = whatTheMethodLacks(analysisCase, conditions);
     if (lacking.empty()) throw Failure("case.method: needs data that this section lacks");
     throw Failure(format("case.method: method %d needs %s", methodOf(analysisCase), lacking));
+}
+
+void requireOwnCentre(const CCase& analysisCase, const char* calculation) {
+    if (!analysisCase.IsTakuchiSiki()) return;
+    throw Failure(format("case.method: method %d needs the centre of its moments, which %s does not give",
+                         methodOf(analysisCase), calculation));
 }
 
 }  // namespace oru::host

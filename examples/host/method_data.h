@@ -10,4 +10,8 @@ namespace oru::host {
 void requireMethodData(const CCalcDriver& driver, const CCase& analysisCase,
                        const CConditionList& conditions);
 
+/// Raises a Failure when the case's method takes its moments about a centre that only the host can give
+/// and `calculation`, which makes its own, does not.
+void requireOwnCentre(const CCase& analysisCase, const char* calculation);
+
 }  // namespace oru::host

@@ -4,6 +4,7 @@
 #include "examples/host/analysis.h"
 #include "examples/host/failure.h"
 #include "examples/host/head_field.h"
+#include "examples/host/method_data.h"
 #include "model/shapes/slide_face.h"
 #include "orucalc/perco_driver.h"
 #include "orucalc/rain_graph.h"
@@ -34,6 +35,7 @@ public:
 
     void run(Report& report) override {
         beforeRain_->run(report);
+        requireOwnCentre(section_.analysisCase, "the calculation of each hour");
         loadResults();
         driver_.CalcFsRepeat(nullptr);
 

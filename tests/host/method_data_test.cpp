@@ -1,4 +1,4 @@
-// What the host says that a SHIN-Janbu form lacks once it has its crack, as in a window.
+// What the host says that a method lacks once it has what a section file cannot give, as in a window.
 
 #include <gmock/gmock.h>
 
@@ -17,6 +17,7 @@ case = { method = 0 }
 slip = { points = [[0, 0], [20, 10]] }
 )";
 
+constexpr int kRa = 4;
 constexpr int kIrregular = 8;
 constexpr int kSingle = 9;
 
@@ -53,6 +54,21 @@ TEST(MethodData, AShinJanbuFormWithItsCrackNamesWhatElseItLacks) {
     wall.frictionAngle = 30;
     wall.wetUnitWeight = wall.saturatedUnitWeight = 18;
     EXPECT_EQ(failureOf(single), "");
+}
+
+TEST(MethodData, WithoutKhUnderSeismicLoadingNoOtherLackIsNamed) {
+    const TemporaryFolder folder;
+    host::Section ra = host::readSection(folder.write("a.toml", kWedge), kRa);
+    CSpSlideFace arcThenPlane{{0, 0}, {5, -1}, {10, 0}, {20, 10}};
+    arcThenPlane.setArc(0);
+    arcThenPlane.setStrengthTypes(StrengthType::Stratum);
+    *ra.analysisCase.slipFace(&ra.conditions) = arcThenPlane;
+    EXPECT_EQ(failureOf(ra), "");
+
+    // The library asks for kh before it looks at the surface, which is the one that the method needs.
+    ra.analysisCase.SetQuake(LoadingMode::Both);
+    ra.analysisCase.kh = kUndefined;
+    EXPECT_EQ(failureOf(ra), "case.method: needs data that this section lacks");
 }
 
 }  // namespace

@@ -109,5 +109,28 @@ TEST(Search, RefusesAMethodWhoseDataTheSectionLacks) {
         << result.errors;
 }
 
+TEST(Calculations, ThatCannotGiveAMethodItsDataNameWhatItLacks) {
+    const struct {
+        const char* section;
+        int method;
+        const char* message;
+    } refusals[] = {
+        {"anchored.toml", 8, "method 8 needs a crack at the head of the slip"},
+        {"staged-cut.toml", 4, "method 4 needs a slip surface of an arc and a straight part"},
+        {"staged-cut.toml", 19, "method 19 needs the centre of its moments, which the anchor calculation"},
+        {"homogeneous-search.toml", 4, "method 4 needs a slip surface of an arc and a straight part"},
+        {"homogeneous-search.toml", 20, "method 20 needs the centre of its moments, which the search"},
+        {"rainfall.toml", 19,
+         "method 19 needs the centre of its moments, which the calculation of each hour"},
+    };
+    for (const auto& [section, method, message] : refusals) {
+        SCOPED_TRACE(section);
+        const Outcome result = runHost(examplePath(section), format("--method %d", method));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.output, "");
+        EXPECT_NE(result.errors.find(message), CString::npos) << result.errors;
+    }
+}
+
 }  // namespace
 }  // namespace oru::test
