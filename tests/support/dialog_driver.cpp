@@ -288,8 +288,11 @@ COLORREF User::lineColour(int id, Cell cell) const {
     // A cell's area leaves out the lines on its right and below. The sheet is drawn whole: drawn alone,
     // the pixel of a line can come out blank.
     const QRect area = table.visualRect(indexOf(table, cell));
-    return qt::fromQColor(
-        table.viewport()->grab().toImage().pixelColor(area.center().x(), area.bottom() + 1));
+    const QImage picture = table.viewport()->grab().toImage();
+    // The picture counts device pixels, which a scaled screen makes more than the sheet's own.
+    const qreal ratio = picture.devicePixelRatio();
+    return qt::fromQColor(picture.pixelColor(static_cast<int>(area.center().x() * ratio),
+                                             static_cast<int>((area.bottom() + 1) * ratio)));
 }
 
 bool User::isEnabled(int id) const {
