@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/shapes/slide_face.h"
 #include "orucalc/arc_set_radius.h"
@@ -17,16 +18,21 @@ constexpr double kBottomLimitMargin = 0.1;
 // Between an arc and the ground, or the strata's bottom, to be sure which side it is on.
 constexpr double kSureGap = 1e-3;
 
-// Whether the ground is a line that runs strictly from left to right.
-bool runsRightward(const CShape& ground) {
+// Whether the ground is an open line of straight edges between defined points.
+bool isStraightLine(const CShape& ground) {
     const std::vector<CDPoint>& points = ground.points();
-    if (ground.isClosed() || points.size() < 2) return false;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (!points[i].IsValidPoint() || (i > 0 && points[i].x <= points[i - 1].x)) return false;
-    }
+    if (ground.isClosed() || points.size() < 2 || !std::ranges::all_of(points, &CDPoint::IsValidPoint))
+        return false;
     int straight = 0;
     ground.forEachEdge([&](const Edge& edge, int) { straight += edge.isArc() ? 0 : 1; });
     return straight == ground.edgeCount();
+}
+
+// Whether the ground is such a line that runs strictly from left to right.
+bool runsRightward(const CShape& ground) {
+    const std::vector<CDPoint>& points = ground.points();
+    return isStraightLine(ground) &&
+           std::ranges::adjacent_find(points, std::greater_equal{}, &CDPoint::x) == points.end();
 }
 
 // How far the lower arc of a circle lies below a straight edge of the ground at x, measured across the edge;
@@ -54,19 +60,8 @@ double greatestGapBelow(const Circle& circle, const CDPoint& from, const CDPoint
 // where there is no line, as at a face that the line leaves out.
 bool neverTurnsBack(const CShape& ground) {
     const std::vector<CDPoint>& points = ground.points();
-    if (ground.isClosed() || points.size() < 2) return false;
-    bool rightward = false;
-    bool leftward = false;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (!points[i].IsValidPoint()) return false;
-        if (i > 0) {
-            rightward = rightward || points[i].x > points[i - 1].x;
-            leftward = leftward || points[i].x < points[i - 1].x;
-        }
-    }
-    int straight = 0;
-    ground.forEachEdge([&](const Edge& edge, int) { straight += edge.isArc() ? 0 : 1; });
-    return !(rightward && leftward) && straight == ground.edgeCount();
+    return isStraightLine(ground) && (std::ranges::is_sorted(points, std::less{}, &CDPoint::x) ||
+                                      std::ranges::is_sorted(points, std::greater{}, &CDPoint::x));
 }
 
 bool admits(const CoordinateRange& range, double least, double greatest) {
