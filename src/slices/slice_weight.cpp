@@ -146,10 +146,7 @@ void CSlice::measure(const Weighing& weighing, SliceStatics& values, bool withCe
     values.area = 0;
 
     std::optional<MomentSum> moments;
-    if (withCentroid) {
-        const ScopedRounding exact(false);
-        moments.emplace(CDPoint(left_, GetLeftBottomY()));
-    }
+    if (withCentroid) moments.emplace(CDPoint(left_, GetLeftBottomY()));
     double total = 0;
     for (int i = 0; i < GetDEVYsize(); ++i) {
         const double gamma = unitWeight(weighing, i, UnitWeightKind::ByWaterLevel);
@@ -163,10 +160,7 @@ void CSlice::measure(const Weighing& weighing, SliceStatics& values, bool withCe
         }
     }
     values.weight = round(total, Quantity::Weight);
-    if (moments) {
-        const ScopedRounding exact(false);
-        values.centroid = moments->centroid(left_, GetLeftTopY());
-    }
+    if (moments) values.centroid = moments->centroid(left_, GetLeftTopY());
 }
 
 }  // namespace oru
