@@ -1,7 +1,6 @@
 #include "examples/host/analysis.h"
 #include "examples/host/method_data.h"
 #include "orucalc/anchor_driver.h"
-#include "orucalc/calc_driver.h"
 
 namespace oru::host {
 namespace {
@@ -26,10 +25,7 @@ public:
 
     void run(Report& report) override {
         requireOwnCentre(section_.analysisCase, "the anchor calculation");
-        CCalcDriver calculator;
-        calculator.SetDataPtr(&section_.analysisCase, &section_.conditions);
-        calculator.CreateCalc(nullptr);
-        requireMethodData(calculator, section_.analysisCase, section_.conditions);
+        requireMethodData(section_.analysisCase, section_.conditions);
 
         startAfresh();
         driver_.CalcFsFix(nullptr);

@@ -6,7 +6,6 @@
 #include "examples/host/method_data.h"
 #include "model/shapes/slide_surface.h"
 #include "model/shapes/topograph.h"
-#include "orucalc/calc_driver.h"
 #include "platform/base/scoped.h"
 #include "platform/graphics/device_context.h"
 
@@ -24,10 +23,7 @@ void requireSearchedMethodData(Section& section, const CRepeateKey& key) {
     requireOwnCentre(searched, "the search");
     if (key.conditions.formula == FormulaType::FelleniusRa)
         return;  // what it needs is a shape of each surface
-    CCalcDriver driver;
-    driver.SetDataPtr(&searched, &section.conditions);
-    driver.CreateCalc(nullptr);
-    requireMethodData(driver, searched, section.conditions);
+    requireMethodData(searched, section.conditions);
 }
 
 const char* whyUnusable(const CArcSetRadius& setting) {
@@ -141,8 +137,7 @@ CRepMeshPoint& CircleSearch::governingCircle(bool seismic) const {
     if (worst) return *worst;
     if (arcCase_.resultKey.conditions.formula == FormulaType::FelleniusRa) {
         throw Failure(
-            "case.method: method 4 needs a slip surface of an arc and a straight part (or arc, straight, "
-            "arc), which no circle of the search is");
+            format("case.method: method 4 needs %s, which no circle of the search is", kArcAndStraight));
     }
     throw Failure("case.method: gives no safety factor on any circle of the search");
 }

@@ -40,9 +40,7 @@ CString whatTheMethodLacks(const CCase& analysisCase, const CConditionList& cond
     // Every method asks for kh under seismic loading first, and only then for its own data.
     if (hasSeismic(analysisCase.GetQuake()) && !isvalids(analysisCase.kh)) return {};
     switch (analysisCase.formula.type) {
-        case FormulaType::FelleniusRa:
-            return "a slip surface of an arc and a straight part (or arc, straight, arc), which a section "
-                   "file cannot give";
+        case FormulaType::FelleniusRa: return format("%s, which a section file cannot give", kArcAndStraight);
         case FormulaType::ShinJanbu: return whatShinJanbuLacks(analysisCase, conditions);
         default: return {};
     }
@@ -56,6 +54,13 @@ void requireMethodData(const CCalcDriver& driver, const CCase& analysisCase,
     const CString lacking = whatTheMethodLacks(analysisCase, conditions);
     if (lacking.empty()) throw Failure("case.method: needs data that this section lacks");
     throw Failure(format("case.method: method %d needs %s", methodOf(analysisCase), lacking));
+}
+
+void requireMethodData(CCase& analysisCase, CConditionList& conditions) {
+    CCalcDriver driver;
+    driver.SetDataPtr(&analysisCase, &conditions);
+    driver.CreateCalc(nullptr);
+    requireMethodData(driver, analysisCase, conditions);
 }
 
 void requireOwnCentre(const CCase& analysisCase, const char* calculation) {

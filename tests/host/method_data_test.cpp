@@ -22,11 +22,8 @@ constexpr int kIrregular = 8;
 constexpr int kSingle = 9;
 
 CString failureOf(host::Section& section) {
-    CCalcDriver driver;
-    driver.SetDataPtr(&section.analysisCase, &section.conditions);
-    driver.CreateCalc(nullptr);
     try {
-        host::requireMethodData(driver, section.analysisCase, section.conditions);
+        host::requireMethodData(section.analysisCase, section.conditions);
     } catch (const host::Failure& failure) {
         return failure.what();
     }
