@@ -132,10 +132,7 @@ TEST(AnchorForces, TheSameForcesActUnderSeismicLoading) {
 // correction: anchors that carry nothing leave it as it was.
 TEST(AnchorForces, AnchorsWithoutForceLeaveACorrectedSeismicFactorAsItWas) {
     for (const double stored : {0.8, 1.25}) {
-        TestSection section = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
-        section.theCase.impounding.useStoredCorrection = true;
-        section.theCase.impounding.seismicCorrection = stored;
-        AnchorDesign design(section);
+        AnchorDesign design(storedSeismicCorrection(stored));
         design.withTwoAnchors();
         design.arranged(0).m_ancInputTd = design.arranged(1).m_ancInputTd = 0;
         design.factor();

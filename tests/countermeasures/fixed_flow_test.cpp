@@ -73,10 +73,7 @@ TEST(FixedFlow, GeotextilesKeepTheirSeismicValues) {
 
 // Janbu's f0 and a reference water surface's seismic correction stay on the factors after the sheets.
 TEST(FixedFlow, ASheetWithoutForceLeavesACorrectedFactorAsItWas) {
-    TestSection reference = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
-    reference.theCase.impounding.useStoredCorrection = true;
-    reference.theCase.impounding.seismicCorrection = 0.8;
-    for (const TestSection& section : {bentClaySlip().seismic(0.1), reference}) {
+    for (const TestSection& section : {bentClaySlip().seismic(0.1), storedSeismicCorrection(0.8)}) {
         DrivenDesign design(section, ANC_FLOW_GEOTEXTILE);
         design.anchors.m_planFsQuake = 1;
         CAnchor sheet = levelSheet({6, 6}, 13);

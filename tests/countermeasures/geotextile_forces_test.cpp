@@ -106,13 +106,6 @@ TEST(GeotextileForces, TheSumsOfAFailedIterationGiveNoFactor) {
     ASSERT_GT(design.point.normal.t, 0);
 }
 
-TestSection storedSeismicCorrection(double factor) {
-    TestSection section = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
-    section.theCase.impounding.useStoredCorrection = true;
-    section.theCase.impounding.seismicCorrection = factor;
-    return section;
-}
-
 TEST(GeotextileForces, ASheetWithoutForceLeavesACorrectedFactorAsItWas) {
     const TestSection reference = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
     for (const TestSection& section : {bentClaySlip().seismic(0.1), storedSeismicCorrection(0.8),

@@ -13,6 +13,15 @@ inline TestSection wedge() {
     return section;
 }
 
+/// The wedge under still water to 8, by a reference water surface, with kh 0.1 and a stored seismic
+/// correction of `factor`.
+inline TestSection storedSeismicCorrection(double factor) {
+    TestSection section = wedge().method(ImpoundingSubType::ReferenceWater).impounded(8).seismic(0.1);
+    section.theCase.impounding.useStoredCorrection = true;
+    section.theCase.impounding.seismicCorrection = factor;
+    return section;
+}
+
 /// Janbu on the wedge's ground over a purely cohesive soil, γ 20, c 30, with a slip bent at (10, 2).
 /// With φ = 0 the Janbu sums do not depend on F: S = Σ c b (1 + tan² α) and T = Σ W tan α.
 ///   toe part, x 0 to 10, tan α = 0.2: W = 20 × 10 × 8 / 2 = 800, S = 30 × 10 × 1.04 = 312, T = 160;
