@@ -41,6 +41,39 @@ bool isNear(const CDPoint& point, const CShape& shape) {
     return shape.GetOnlineNear(point).distance <= kStrataTopTolerance;
 }
 
+/// The highest edge of the strata across x, and the index of its stratum.
+std::optional<std::pair<int, Edge>> strataTopAt(const CShapeArray& strata, double x) {
+    std::optional<std::pair<int, Edge>> top;
+    for (int i = 0; i < strata.GetSize(); ++i) {
+        const std::optional<Edge> edge = topEdgeAt(*strata.GetAt(i), x);
+        if (edge && (!top || edge->lineY(x) > top->second.lineY(x))) top = {i, *edge};
+    }
+    return top;
+}
+
+/// Whether the ground and the strata part over the strip between two neighbouring strip edges.
+std::optional<Parting> partingOver(double left, double right, const CShape& ground,
+                                   const CShapeArray& strata) {
+    const double middle = (left + right) / 2;
+    const std::optional<Edge> surface = topEdgeAt(ground, middle);
+    if (!surface) return std::nullopt;
+    const auto top = strataTopAt(strata, middle);
+    if (!top) return Parting{.x = left};
+
+    // Both are straight across the strip, so they lie farthest apart at one of its sides.
+    const auto& [stratum, soilTop] = *top;
+    for (const double x : {left, right}) {
+        const CDPoint soil(x, soilTop.lineY(x));
+        const CDPoint surfaceAt(x, surface->lineY(x));
+        if (soil.y > surfaceAt.y + kStrataTopTolerance && !isNear(soil, ground))
+            return Parting{stratum, left};
+        const auto isNearSurface = [&](const CShape* polygon) { return isNear(surfaceAt, *polygon); };
+        if (soil.y < surfaceAt.y - kStrataTopTolerance && std::ranges::none_of(strata, isNearSurface))
+            return Parting{.x = left};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Parting> whereStrataLeaveTheGround(const CSpTopograph& ground) {
@@ -49,37 +82,9 @@ std::optional<Parting> whereStrataLeaveTheGround(const CSpTopograph& ground) {
 
     const std::vector<double> xs = stripEdges(ground, *strata);
     for (int i = 1; i < countOf(xs); ++i) {
-        const double left = xs[i - 1];
-        const double right = xs[i];
         // So narrow a sliver holds nothing that a slice would weigh.
-        if (right - left < kPointTolerance) continue;
-        const double middle = (left + right) / 2;
-        const std::optional<Edge> surface = topEdgeAt(ground, middle);
-        if (!surface) continue;
-
-        int highest = -1;
-        std::optional<Edge> top;
-        for (int s = 0; s < strata->GetSize(); ++s) {
-            const std::optional<Edge> edge = topEdgeAt(*strata->GetAt(s), middle);
-            if (edge && (!top || edge->lineY(middle) > top->lineY(middle))) {
-                highest = s;
-                top = edge;
-            }
-        }
-        if (!top) return Parting{.x = left};
-        // Both are straight across the strip, so they lie farthest apart at one of its sides.
-        for (const double x : {left, right}) {
-            const CDPoint soil(x, top->lineY(x));
-            const CDPoint surfaceAt(x, surface->lineY(x));
-            if (soil.y > surfaceAt.y + kStrataTopTolerance && !isNear(soil, ground)) {
-                return Parting{highest, left};
-            }
-            if (soil.y < surfaceAt.y - kStrataTopTolerance &&
-                std::ranges::none_of(*strata,
-                                     [&](const CShape* stratum) { return isNear(surfaceAt, *stratum); })) {
-                return Parting{.x = left};
-            }
-        }
+        if (xs[i] - xs[i - 1] < kPointTolerance) continue;
+        if (const auto parting = partingOver(xs[i - 1], xs[i], ground, *strata)) return parting;
     }
     return std::nullopt;
 }
