@@ -1,5 +1,7 @@
 #include "examples/host/analysis.h"
+#include "examples/host/calculable.h"
 #include "examples/host/method_data.h"
+#include "model/cases/scoped_shape.h"
 #include "orucalc/anchor_driver.h"
 
 namespace oru::host {
@@ -28,7 +30,9 @@ public:
         requireMethodData(section_.analysisCase, section_.conditions);
 
         startAfresh();
+        if (!section_.cut) requireCalculable(section_.analysisCase, section_.conditions);
         driver_.CalcFsFix(nullptr);
+        if (section_.cut) requireStagesCalculable();
         const CRepMeshPoint& bare = *driver_.m_results.back()->m_pFixPoint;
         report.add("fs", bare.GetFs(false));
         report.add("required_force", bare.GetPr(false));
@@ -65,6 +69,18 @@ private:
         if (!section_.cut) return;
         planStages(driver_.m_construction, section_);
         driver_.m_construction.SetActiveNum(-1);
+    }
+
+    /// Each stage as it was calculated: on its own ground and strata, with its own part of the slip surface.
+    void requireStagesCalculable() {
+        const CConstructionData& model = driver_.m_construction;
+        for (const auto& stage : model.m_heights) {
+            if (!stage->m_bValid) continue;
+            CCase staged = *model.caseOf(model.m_nSlipSource);
+            const ScopedShape ground(staged, section_.conditions, stage->m_ground);
+            const ScopedShape slip(staged, section_.conditions, stage->m_slip);
+            requireCalculable(staged, section_.conditions);
+        }
     }
 
     CAnchorDriver driver_;

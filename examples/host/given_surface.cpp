@@ -1,4 +1,5 @@
 #include "examples/host/analysis.h"
+#include "examples/host/calculable.h"
 #include "examples/host/failure.h"
 #include "examples/host/method_data.h"
 #include "model/shapes/slide_face.h"
@@ -12,25 +13,13 @@ namespace {
 /// The values of a slice take about this many device units.
 constexpr double kLabelWidth = 50;
 
-const char* inWords(CaseCheck check) {
-    switch (check) {
-        case CaseCheck::NoUnitWeight: return "slip: part of the sliding mass has no unit weight";
-        case CaseCheck::NoStrength: return "slip: part of the surface lies in no stratum";
-        case CaseCheck::NoSlipFace:
-        case CaseCheck::CannotSlice: return "slip: the surface cuts no mass from the ground";
-        case CaseCheck::InvalidLoad: return "load: cannot be placed on the slices";
-        default: return "case: incomplete";
-    }
-}
-
 class GivenSurface : public Analysis {
 public:
     using Analysis::Analysis;
 
     void run(Report& report) override {
         CCase& analysisCase = section_.analysisCase;
-        const CaseCheck check = slices_.CheckFsCalculatable(&section_.conditions, &analysisCase);
-        if (check != CaseCheck::Ok) throw Failure(inWords(check));
+        requireCalculable(analysisCase, section_.conditions);
 
         CCalcDriver driver;
         driver.SetDataPtr(&analysisCase, &section_.conditions);

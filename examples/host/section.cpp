@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "examples/host/strata_top.h"
 #include "examples/host/toml_table.h"
 #include "model/shapes/shapes.h"
 #include "model/values/units.h"
@@ -56,6 +57,16 @@ void addStratum(const Table& table, Section& section) {
     section.ground().addStratum(readStratum(table, soils, index));
 }
 
+/// Refuses strata whose top is not the ground, naming the stratum that rises above it, or else the ground.
+void requireStrataUnder(const CSpTopograph& ground, const Table& table, const std::vector<Table>& strata) {
+    const auto parting = whereStrataLeaveTheGround(ground);
+    if (!parting) return;
+    const CString where = format("from x = %g", parting->x);
+    if (parting->stratum < 0) table.refuse("ground", "runs above every stratum " + where);
+    const Table& stratum = strata[parting->stratum];
+    stratum.refuse("polygon", format("\"%s\" rises above the ground %s", stratum.text("name"), where));
+}
+
 void readGeometry(const Table& file, Section& section) {
     use(section, CSpTopograph(readLine(file, "ground")));
 
@@ -63,6 +74,7 @@ void readGeometry(const Table& file, Section& section) {
         file.tables("stratum", {"name", "polygon", "unit_weight", "saturated_unit_weight", "c", "phi"});
     if (strata.empty()) file.refuse("stratum", "missing");
     for (const Table& stratum : strata) addStratum(stratum, section);
+    requireStrataUnder(section.ground(), file, strata);
 
     const CShapeArray& polygons = *section.ground().GetPolyArray();
     section.conditions.extent = {.xmin = std::min(polygons.Left().x, section.ground().Left().x),
@@ -199,12 +211,14 @@ CSpTopograph readEarlierGround(const Table& table, const Section& section) {
     }
 
     const StratumPropArray& soils = section.conditions.stratumProps;
-    for (const Table& stratum : table.tables("stratum", {"name", "polygon"})) {
+    const auto strata = table.tables("stratum", {"name", "polygon"});
+    for (const Table& stratum : strata) {
         const auto soil = std::ranges::find(soils, stratum.text("name"), &CStratumProp::name);
         if (soil == soils.end()) stratum.refuse("name", "must be that of one of the section's strata");
         ground.addStratum(readStratum(stratum, soils, static_cast<int>(soil - soils.begin())));
     }
     if (!ground.GetPolyArray()) table.refuse("stratum", "missing");
+    requireStrataUnder(ground, table, strata);
     return ground;
 }
 

@@ -96,6 +96,9 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"method = 0", "method = ", "line 5"},
         {"[[0, 0], [20, 10]]", "[[0, 20], [20, 30]]", "slip:"},
         {"[[0, 0], [20, 10]]", "[[0, 0], [10, -9], [20, 10]]", "lies in no stratum"},
+        {"[[-10, -5], [-10, 0], [0, 0]", "[[-10, -5], [-10, 10], [0, 10]",
+         "stratum[1].polygon: \"a\" rises above the ground from x = -10"},
+        {"[30, 10]]\n", "[40, 10]]\n", "ground: runs above every stratum from x = 30"},
         {"slip = { points = [[0, 0], [20, 10]] }", "", "either [slip] or [search]"},
         {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0], y = [9, 9, 1], radius = [1, 9, 1] }", "search.x"},
@@ -115,6 +118,95 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);
     }
     EXPECT_THAT(runHost(folder.path("none.toml")).errors, HasSubstr("none.toml: cannot be read"));
+}
+
+toml::array pointsOf(std::initializer_list<std::pair<double, double>> points) {
+    toml::array line;
+    for (const auto& [x, y] : points) line.push_back(toml::array{x, y});
+    return line;
+}
+
+void expectRefusal(const Outcome& result, std::string_view message) {
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(result.errors, HasSubstr(message));
+    EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);
+}
+
+TEST(SectionFile, AGroundThatIsNotTheTopOfItsStrataIsRefusedWhereTheyPart) {
+    // Soil above the slope would count (4.286 in place of 2.076), and strata above the ground unseen.
+    toml::table above = example("dry-circle.toml");
+    above.at_path("stratum[0].polygon")
+        .as_array()
+        ->
+        operator=(pointsOf({{0, 0}, {180, 0}, {180, 60}, {0, 60}}));
+    expectRefusal(runHost(above), "stratum[1].polygon: \"soil 1\" rises above the ground from x = 60");
+    toml::table below = example("dry-circle.toml");
+    below.at_path("ground").as_array()->operator=(pointsOf({{0, -50}, {180, -50}}));
+    expectRefusal(runHost(below), "stratum[1].polygon: \"soil 1\" rises above the ground from x = 0");
+
+    // The grounds that a cut starts from, the first of which has a crest at y = 10 from x = 10 on.
+    toml::table higher = example("staged-cut.toml");
+    higher.at_path("cut.from[0].ground")
+        .as_array()
+        ->
+        operator=(pointsOf({{-10, 0}, {0, 0}, {10, 10}, {20, 10}, {30, 11}}));
+    expectRefusal(runHost(higher), "cut.from[1].ground: runs above every stratum from x = 20");
+    toml::table soilAbove = example("staged-cut.toml");
+    soilAbove.at_path("cut.from[0].stratum[0].polygon")
+        .as_array()
+        ->
+        operator=(pointsOf({{-10, -5}, {-10, 0}, {0, 0}, {10, 10}, {20, 10}, {30, 11}, {30, -5}}));
+    expectRefusal(runHost(soilAbove),
+                  "cut.from[1].stratum[1].polygon: \"colluvium\" rises above the ground from x = 20");
+}
+
+// The circle reaches y = -24.5, far below the strata, which end at y = 0.
+constexpr const char* kThroughNoStratum = R"(
+ground = [[0.0, 10.0], [15.0, 10.0], [25.0, 30.0], [57.0, 30.0]]
+stratum = [{ name = "clay", polygon = [[0.0, 0.0], [0.0, 10.0], [15.0, 10.0], [25.0, 30.0], [57.0, 30.0], [57.0, 0.0]], unit_weight = 98.0, c = 350.0, phi = 0.0 }]
+case = { method = 0, slice_width = 1.0 }
+slip = { circle = { x = 17.169, y = 0.0, r = 24.465 } }
+)";
+
+constexpr const char* kAnchors = R"(
+[anchors]
+formula = 200
+slip_angle_mode = 3
+[[anchors.row]]
+head = [20.0, 20.0]
+inclination = 0.0
+free_length = 22.0
+bond_length = 10.0
+force = 9000.0
+spacing = 1.0
+)";
+
+// The clay before a cut, 2 m further left.
+constexpr const char* kCut = R"(
+[cut]
+levels = [20.0, 10.0]
+[[cut.from]]
+name = "before"
+ground = [[0.0, 10.0], [13.0, 10.0], [23.0, 30.0], [57.0, 30.0]]
+stratum = [{ name = "clay", polygon = [[0.0, 0.0], [0.0, 10.0], [13.0, 10.0], [23.0, 30.0], [57.0, 30.0], [57.0, 0.0]] }]
+)";
+
+constexpr const char* kStorm = R"(
+water = [[0.0, 5.0], [57.0, 5.0]]
+rainfall = { wave = [[2, 30]], hours = 2, porosity = 0.3, drain_hours = 10 }
+)";
+
+TEST(SectionFile, EveryCalculationOfAGivenSurfaceRefusesOneThroughNoStratum) {
+    const CString sections[] = {kThroughNoStratum, CString(kThroughNoStratum) + kAnchors,
+                                CString(kThroughNoStratum) + kAnchors + kCut,
+                                CString(kStorm) + kThroughNoStratum};
+    const TemporaryFolder folder;
+    for (const CString& section : sections) {
+        SCOPED_TRACE(section);
+        expectRefusal(runHost(folder.write("a.toml", section)),
+                      "slip: part of the surface lies in no stratum");
+    }
 }
 
 }  // namespace
