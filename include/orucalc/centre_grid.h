@@ -39,7 +39,8 @@ public:
 
     /// Sets both axes to 0; the counts and flags stay.
     void InitData() { x = y = {}; }
-    /// GridPitch when an axis has a length but no positive pitch, or the pitches give over kMaxNodes.
+    /// GridPitch when an axis has a length but no positive pitch, or an end that is not a finite number, or
+    /// when the grid is too fine to search: its pitches give over kMaxNodes.
     SettingCheck IsSettingNormal() const;
     /// Counts the nodes and enables them all; nothing for an unusable grid.
     void reset_flag();
@@ -60,7 +61,8 @@ public:
     /// Whether a node is enabled; every place outside the grid is.
     bool GetFlag(int i, int j) const { return !contains(i, j) || enabled_[j * columns_ + i]; }
 
-    /// Stores or loads the axes; loading enables every node.
+    /// Stores or loads the axes; loading enables every node, and gives none to a grid that IsSettingNormal
+    /// refuses.
     void Serialize(CArchive& ar);
     /// Outlines the cells whose four corners are enabled; the area changes nothing.
     void Draw(CDC* dc, ViewInf* view, const CShape* area = nullptr) const;

@@ -32,7 +32,8 @@ constexpr SettingType typeOf(SettingKind kind) {
 /// What keeps a setting from being searched.
 enum class SettingCheck {
     Ok = 0,
-    GridPitch = 2,    ///< the centre grid has an extent but no positive pitch
+    GridPitch = 2,    ///< the centre grid has an extent but no positive pitch, or is too fine to search (over
+                      ///< CCenterMesh::kMaxNodes nodes), or has an end that is not a finite number
     RadiusPitch = 3,  ///< the radius or depth pitch is not positive
     SamePoints = 4,   ///< the two pass points, or the ends of the pass segment, coincide
     Range = 6,        ///< the radius or depth range holds no positive value

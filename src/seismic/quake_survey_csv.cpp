@@ -1,5 +1,6 @@
 // An earthquake record as CSV text.
 
+#include <cmath>
 #include <optional>
 
 #include "model/values/text_values.h"
@@ -46,6 +47,8 @@ bool readSample(std::string_view line, CQuakeSurvey& record) {
     const auto acceleration = parseNumber(takeField(line));
     if (!acceleration) return false;
     const double time = static_cast<double>(record.m_samples.size()) * record.m_timeStep;
+    // So large a step that a time passes the largest double leaves that sample, and every later one, at +∞.
+    if (!std::isfinite(time)) return false;
     record.m_samples.push_back({time, RoundValue(*acceleration, kDecimals)});
     return true;
 }

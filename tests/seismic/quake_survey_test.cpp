@@ -36,6 +36,13 @@ CString namesOf(const CQuakeSurveyHead& list) {
     return names;
 }
 
+/// A record of `samples` lines at the time step `step`, each of acceleration 1.
+std::string csvOf(double step, int samples) {
+    std::string text = "a, " + std::to_string(step) + ", 1\n";
+    for (int i = 0; i < samples; ++i) text += "0, 1\n";
+    return text;
+}
+
 TEST(QuakeCsv, SurvivesOutAndIn) {
     const TemporaryFolder folder;
     ASSERT_TRUE(sampleRecord().SaveCSV(folder.path("a.csv")));
@@ -70,18 +77,33 @@ TEST(QuakeCsv, AFileSavedAsUtf8LosesItsMarkAndKeepsItsName) {
     EXPECT_EQ(record.m_samples, (Point2DArray{{0, 1}, {0.25, 2}}));
 }
 
+TEST(QuakeCsv, AHugeStepLoadsWhileEveryTimeIsANumber) {
+    // The largest double is about 1.798e308: 1e308 and 179 × 1e306 lie below it.
+    const TemporaryFolder folder;
+    for (const auto& [step, samples] : {std::pair{1e308, 2}, {1e306, 180}}) {
+        CQuakeSurvey record;
+        ASSERT_TRUE(record.LoadCSV(folder.write("a.csv", csvOf(step, samples)))) << step;
+        ASSERT_EQ(record.m_samples.size(), static_cast<std::size_t>(samples)) << step;
+        EXPECT_EQ(record.m_samples.back().x, (samples - 1) * step) << step;
+    }
+}
+
 TEST(QuakeCsv, AFailureIsReportedAndChangesNothing) {
     const TemporaryFolder folder;
     RecordedMessages messages;
     CQuakeSurvey record = sampleRecord();
     const std::string before = storedBytes(record);
-    for (const char* text : {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n",
-                             "\na,0.01,1\n0,1\n", "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n"}) {
-        EXPECT_FALSE(record.LoadCSV(folder.write("a.csv", text))) << text;
+    const std::string texts[] = {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n",
+                                 "t,acc\n0,1\n", "\na,0.01,1\n0,1\n", "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n",
+                                 // A time past the largest double, about 1.798e308: the third, 2 × 1e308, or
+                                 // the 181st, 180 × 1e306.
+                                 "a,1e308,1\n0,1\n1,2\n2,3\n", csvOf(1e306, 181)};
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(record.LoadCSV(folder.write("a.csv", text))) << text.substr(0, 40);
     }
     EXPECT_FALSE(record.LoadCSV(folder.path("missing.csv")));
     EXPECT_EQ(storedBytes(record), before);
-    EXPECT_EQ(messages.shown.size(), 8U);
+    EXPECT_EQ(messages.shown.size(), 10U);
     EXPECT_EQ(messages.lastText(), "Can't Load Data.");
 
     EXPECT_FALSE(record.SaveCSV(folder.path("missing/a.csv")));

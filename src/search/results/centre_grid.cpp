@@ -11,8 +11,10 @@
 namespace oru {
 namespace {
 
-bool hasUsablePitch(const GridAxis& axis) {
-    return axis.start == axis.end || axis.pitch > 0;
+/// Whether a search can visit the axis: its ends are finite numbers, and a pitch leads from one to the other
+/// unless they meet.
+bool isUsable(const GridAxis& axis) {
+    return std::isfinite(axis.start) && std::isfinite(axis.end) && (axis.start == axis.end || axis.pitch > 0);
 }
 
 /// A double, since a tiny pitch overflows an int.
@@ -37,17 +39,10 @@ bool isTooLarge(const CCenterMesh& grid) {
     return !(nodeCount(grid.x) * nodeCount(grid.y) <= CCenterMesh::kMaxNodes);
 }
 
-/// Whether an axis holds numbers its nodes can be counted by. One that is not a finite number leaves most
-/// axes without a count, but not all: a pitch that is not a number, for one, gives a single node.
-bool isCountable(const GridAxis& axis) {
-    const bool finite = std::isfinite(axis.start) && std::isfinite(axis.end) && std::isfinite(axis.pitch);
-    return finite || std::isfinite(nodeCount(axis));
-}
-
 }  // namespace
 
 SettingCheck CCenterMesh::IsSettingNormal() const {
-    const bool usable = hasUsablePitch(x) && hasUsablePitch(y) && !isTooLarge(*this);
+    const bool usable = isUsable(x) && isUsable(y) && !isTooLarge(*this);
     return usable ? SettingCheck::Ok : SettingCheck::GridPitch;
 }
 
@@ -87,9 +82,8 @@ bool CCenterMesh::SetFlag(int i, int j, bool enabled) {
 void CCenterMesh::Serialize(CArchive& ar) {
     if (ar.IsLoading()) *this = {};
     ar(x.start, x.end, x.pitch, y.start, y.end, y.pitch);
-    // A grid too fine to search still loads, with no nodes, so that its pitch can be corrected; and so does
-    // one whose values are not all finite numbers, where they still give a count, as documents may hold them.
-    ar.require(isCountable(x) && isCountable(y), "centre grid");
+    // Whatever was stored loads again. A grid that cannot be searched, being too fine or having an end that
+    // is not a finite number, loads with its axes and no nodes, so that it can be corrected.
     if (ar.IsLoading()) reset_flag();
 }
 

@@ -124,6 +124,24 @@ TEST(Search, RefusesAGridTooFineToSearchWhoseDocumentStillOpens) {
     EXPECT_EQ(reopened.run(), nullptr);
 }
 
+TEST(Search, RefusesAGridWithAnEndThatIsNotAFiniteNumberWhoseDocumentStillOpens) {
+    const GridAxis y{52.5, 54.5, 1};
+    for (const GridAxis& x :
+         {GridAxis{28.5, NAN, 1}, GridAxis{-INFINITY, 30.5, 1}, GridAxis{INFINITY, INFINITY, 1}}) {
+        BishopSearch search;
+        search.use<CArcSetRadius>(x, y).range = {27.5, 29.5, 0.25};
+        const std::string bytes = storedBytes(search.list);
+
+        BishopSearch reopened;
+        ASSERT_NO_THROW(loadFrom(bytes, reopened.list)) << x.start << " " << x.end;
+        EXPECT_EQ(storedBytes(reopened.list), bytes) << x.start << " " << x.end;
+        reopened.arcCase.Init(&reopened.list);
+        reopened.arcCase.SetActive(SettingType::Search, 0, true);
+        EXPECT_EQ(reopened.setting().IsSettingNormal(), SettingCheck::GridPitch) << x.start << " " << x.end;
+        EXPECT_EQ(reopened.run(), nullptr) << x.start << " " << x.end;
+    }
+}
+
 TEST(SearchRules, KeepSurfacesInsideTheModel) {
     BishopSearch search;
     search.useCircles({38, 40}, {19.985, 20.005, 0.01});  // the bottom is at 20

@@ -74,23 +74,43 @@ TEST(CentreGrid, StoresItsAxesAndLoadsAGridTooFineToSearch) {
         EXPECT_EQ(grid.columns() + grid.rows(), 0) << end;
         EXPECT_EQ(grid.IsSettingNormal(), SettingCheck::GridPitch) << end;
     }
-    EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, NAN, 1.0, 0.0, 1.0, 1.0), grid), CArchiveException);
     EXPECT_THROW(test::loadFrom(test::bytesOf(0.0, 1.0, 1.0, 0.0, 1.0), grid), CArchiveException);
 }
 
-TEST(CentreGrid, LoadsAnAxisThatIsNotAllFiniteNumbersWhereItStillHasNodes) {
-    // Each x axis has one node: its pitch is not above 0, its ends are equal, or a whole pitch lies beyond
-    // its end. Such a grid has always loaded, whatever it gives the search.
-    const GridAxis oneNode[] = {{0, 10, NAN},
-                                {NAN, 5, 0},
-                                {-INFINITY, INFINITY, -INFINITY},
-                                {INFINITY, INFINITY, 1},
-                                {0, 10, INFINITY}};
-    for (const GridAxis& x : oneNode) {
-        const std::string bytes = test::bytesOf(x.start, x.end, x.pitch, 0.0, 1.0, 0.5);
-        CCenterMesh grid;
-        EXPECT_NO_THROW(test::loadFrom(bytes, grid)) << x.start << " " << x.end << " " << x.pitch;
-        EXPECT_EQ(test::storedBytes(grid), bytes) << x.start << " " << x.end << " " << x.pitch;
+TEST(CentreGrid, LoadsEveryAxisThatIsNotAllFiniteNumbersAndSearchesNoneWithSuchAnEnd) {
+    // An end that is not a finite number leaves the grid nowhere to search. Where it has a pitch above 0 its
+    // nodes cannot even be counted; where its ends are equal they stood at infinity. A pitch that is not a
+    // finite number, between finite ends, is what it was: not above 0, or a single node.
+    const struct {
+        GridAxis axis;
+        int columns;  // 0: no node, refused
+    } cases[] = {{{0, NAN, 1}, 0},
+                 {{NAN, 5, 1}, 0},
+                 {{NAN, NAN, 1}, 0},
+                 {{0, INFINITY, 1}, 0},
+                 {{-INFINITY, 0, 1}, 0},
+                 {{0, INFINITY, INFINITY}, 0},
+                 {{INFINITY, INFINITY, 1}, 0},
+                 {{-INFINITY, -INFINITY, 0}, 0},
+                 {{NAN, 5, 0}, 0},
+                 {{-INFINITY, INFINITY, -INFINITY}, 0},
+                 {{0, 10, NAN}, 0},
+                 {{0, 10, INFINITY}, 1}};
+    const GridAxis finite{0, 1, 0.5};
+    for (const auto& [axis, columns] : cases) {
+        for (const bool alongX : {true, false}) {
+            const GridAxis& x = alongX ? axis : finite;
+            const GridAxis& y = alongX ? finite : axis;
+            const std::string bytes = test::bytesOf(x.start, x.end, x.pitch, y.start, y.end, y.pitch);
+            CCenterMesh grid = gridOf({0, 10, 1}, {0, 1, 1});
+            ASSERT_NO_THROW(test::loadFrom(bytes, grid))
+                << axis.start << " " << axis.end << " " << axis.pitch;
+            EXPECT_EQ(test::storedBytes(grid), bytes) << axis.start << " " << axis.end << " " << axis.pitch;
+            EXPECT_EQ(grid.IsSettingNormal(), columns ? SettingCheck::Ok : SettingCheck::GridPitch)
+                << axis.start << " " << axis.end << " " << axis.pitch;
+            EXPECT_EQ(alongX ? grid.columns() : grid.rows(), columns)
+                << axis.start << " " << axis.end << " " << axis.pitch;
+        }
     }
 }
 

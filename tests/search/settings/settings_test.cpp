@@ -97,6 +97,16 @@ TEST(ResultNodes, AreNoneForAGridTooFineToSearch) {
     EXPECT_EQ(grid.GetSizeX() * grid.GetSizeY(), 0);
 }
 
+TEST(ResultNodes, AreNoneForAGridWithAnEndAtInfinity) {
+    // Equal ends give one value, which here would be a centre at infinity.
+    CArcSetRadius setting;
+    setting.centres.x = {INFINITY, INFINITY, 1};
+    setting.centres.y = {0, 1, 0.5};
+    CRepMesh grid;
+    setting.CreateResultPoint(&grid);
+    EXPECT_EQ(grid.GetSizeX() * grid.GetSizeY(), 0);
+}
+
 TEST(ResultNodes, OfTwoPassPointsLieOnTheirBisector) {
     CArcSetPass2 setting;
     setting.firstPoint = {-12, 0};
