@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "examples/host/cut_limits.h"
 #include "examples/host/strata_top.h"
 #include "examples/host/toml_table.h"
 #include "model/shapes/shapes.h"
@@ -15,7 +16,6 @@ namespace oru::host {
 namespace {
 
 constexpr Limits kFrictionAngle{0, 89.999, "an angle of at least 0 and under 90 degrees"};
-constexpr double kMostSlices = 1e6;
 constexpr double kBytesPerCircle = 1536;
 constexpr COLORREF kSoilColours[] = {RGB(240, 228, 196), RGB(214, 222, 190), RGB(226, 204, 180),
                                      RGB(204, 214, 222), RGB(232, 212, 208), RGB(218, 216, 204)};
@@ -130,9 +130,6 @@ void readCase(const Table& file, std::optional<int> method, Section& section) {
 
     CUnitFilter::EnableRoundValue(table.flagOr("rounding", true));
     CSliceList::m_regDist = table.numberOr("slice_width", 5.0, kPositive);
-    if (section.conditions.GetWidth() / CSliceList::m_regDist > kMostSlices) {
-        table.refuse("slice_width", "gives too many slices");
-    }
 }
 
 CSpSlideFace readSlip(const Table& file) {
@@ -264,6 +261,7 @@ Section readSection(const CString& path, std::optional<int> method) {
         section.anchors = AnchorPlan::read(file);
     }
     if (file.has("cut")) readCut(file, section);
+    requireCuttable(section);
     return section;
 }
 

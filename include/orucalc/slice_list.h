@@ -196,6 +196,9 @@ public:
     /// Inserts boundaries at a regular spacing: everywhere, or with a surface only along its arcs.
     /// Where that would make more than `kMostBoundaries`, the list is left without any.
     void InsertRegDist(double spacing, const CSlideDrawObj* surface);
+    /// The boundaries that the last collection needed, counted as the regular spacing counts them against
+    /// `kMostBoundaries`; also when it needed more and the cut was refused, so that a caller can say why.
+    double boundariesNeeded() const { return boundariesNeeded_; }
 
     // Impounded water, tension crack and borings.
 
@@ -416,6 +419,7 @@ private:
     std::vector<CSlice> slices_;
     std::vector<std::vector<DEVY>> spareRooms_;  ///< Of the records of deleted slices.
     std::vector<double> boundaries_;
+    double boundariesNeeded_ = 0;
     bool risesRight_ = false;
 
     CConditionList* conditions_ = nullptr;

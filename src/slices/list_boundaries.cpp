@@ -118,6 +118,7 @@ private:
 int CSliceList::SetXArray(CConditionList* conditions, CCase* analysisCase, const CShapeArray* strata,
                           const CSpWaterLevel* water, const CSpSlideFace* slipFace) {
     InitXArray();
+    boundariesNeeded_ = 0;
     const std::optional<Sources> sources = sourcesOf(conditions, analysisCase, strata, water, slipFace);
     if (!sources || !surface_) return 0;
     conditions_ = conditions;
@@ -131,6 +132,7 @@ int CSliceList::SetXArray(CConditionList* conditions, CCase* analysisCase, const
     BoundaryCollector(*this, *sources).collect();
     SortXArray();
     RemoveSameX();
+    boundariesNeeded_ = countOf(boundaries_);
     if (m_bEnRegDist == 1) InsertRegDist(m_regDist, &*surface_);
     addVerticalCrack();
     return countOf(boundaries_);
@@ -166,6 +168,7 @@ void CSliceList::InsertRegDist(double spacing, const CSlideDrawObj* surface) {
     for (int i = 1; i < given; ++i) {
         if (spaced(i)) wanted += std::ceil((boundaries_[i] - boundaries_[i - 1]) / spacing);
     }
+    boundariesNeeded_ = wanted;
     if (wanted > kMostBoundaries) {
         boundaries_.clear();
         return;

@@ -81,7 +81,6 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"phi = 30", "phi = \"30\"", "stratum[1].phi: must be"},
         {"phi = 30", "phi = 90", "stratum[1].phi: must be"},
         {"kh = 0.1", "kh = nan", "case.kh: must be"},
-        {"kh = 0.1", "slice_width = 1e-9", "case.slice_width"},
         {"[20, 10]]", "[inf, 10]]", "slip.points: point 2"},
         {"[[-10, 0], [0, 0]", "[[1, 0], [0, 0]", "ground: must run from left to right"},
         {"[20, 10]]", "[12, 6], [8, 7], [20, 10]]", "slip.points: must not turn back"},

@@ -35,11 +35,18 @@ TEST_F(Cutting, SpacesBoundariesAlongArcsOnly) {
         cut(circle);
         EXPECT_THAT(sides(), near(expected)) << spacing;
     }
-    // 24 m of arc at 2 mm make 12,000 slices; at 1 mm, 24,000 are more than a cut makes.
+    // 24 m of arc at 2 mm make 12,000 slices; at 1 mm, 24,000 are more than a cut makes. The count
+    // against the limit is the 3 boundaries given and ceil(12 / spacing) for each half of the chord.
     CSliceList::m_regDist = 0.002;
     EXPECT_EQ(cut(circle), 12000);
+    EXPECT_EQ(list.boundariesNeeded(), 3 + 2 * 6000);
     CSliceList::m_regDist = 0.001;
     EXPECT_EQ(cut(circle), 0);
+    EXPECT_EQ(list.boundariesNeeded(), 3 + 2 * 12000);
+    // A straight surface needs its own boundaries only, at any spacing.
+    CSliceList::m_regDist = 1e-9;
+    EXPECT_EQ(cut(wedge()), 2);
+    EXPECT_EQ(list.boundariesNeeded(), 3);
     CSliceList::SetDefault();
     CSliceList::m_bEnRegDist = 2;
     EXPECT_EQ(cut(circle), 2);

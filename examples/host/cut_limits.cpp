@@ -1,0 +1,72 @@
+// The library cuts nothing that needs more than its most boundaries, and a search drops such a circle
+// silently; the host refuses the section instead, naming what to change.
+
+#include "examples/host/cut_limits.h"
+
+#include <algorithm>
+
+#include "model/shapes/load.h"
+#include "model/shapes/slide_face.h"
+#include "model/shapes/topograph.h"
+#include "orucalc/slice_list.h"
+
+namespace oru::host {
+namespace {
+
+constexpr int kMost = CSliceList::kMostBoundaries;
+
+/// The impounded level and the second one, each a line that may part a cut.
+constexpr int kLevels = 2;
+
+/// The given surface, counted by the library itself: the count stops the cut before any slice is made.
+void requireCuttableSurface(Section& section) {
+    CSliceList probe;
+    probe.SetSliceArray(&section.conditions, &section.analysisCase);
+    const double needed = probe.boundariesNeeded();
+    if (needed <= kMost) return;
+    // Only arcs are parted at the slice width; a polyline is parted at its points.
+    const bool curved =
+        section.analysisCase.slipFace(&section.conditions)->surface().GetFirstArc().has_value();
+    throw Failure(format("%s: the slip surface would be cut at %.0f boundaries, and a cut makes at most %d",
+                         curved ? "case.slice_width" : "slip.points", needed, kMost));
+}
+
+/// The most boundaries that a circle of the search is parted at beside the regular ones, from every
+/// source that the cut takes them from: a circle crosses a straight segment at most twice, a water line
+/// or a level once. The three points of the trial face and the at most five of its part below the ground.
+double mostFixedBoundaries(const Section& section) {
+    const CShape* water = section.analysisCase.waterLevel(&section.conditions);
+    const double waterEdges = water ? water->GetSize() - 1 : 0;
+    double count = 3 + 5 + 2 * kLevels;
+    for (const CShape* stratum : *section.ground().GetPolyArray()) {
+        const double edges = stratum->GetSize();  // a closed polygon
+        count += stratum->GetSize() + edges * (2 + waterEdges + 2 * kLevels);
+    }
+    if (water) count += water->GetSize() + waterEdges * (2 + 2 * kLevels);
+    return count + 2.0 * countOf(section.analysisCase.activeLoads(&section.conditions));
+}
+
+/// Each of n boundaries parts the arc, and a gap g wider than the spacing s is counted as ceil(g / s) more,
+/// so that a circle W wide needs fewer than n + W / s + n. The widest reaches across the strata at most,
+/// since the search drops a circle that passes beyond them before it cuts it.
+void requireCuttableSearch(const Section& section, const SearchGrid& grid) {
+    const CShapeArray& strata = *section.ground().GetPolyArray();
+    const double widest =
+        std::min(2 * (grid.radius.end + grid.radius.pitch), strata.Right().x - strata.Left().x);
+    const double needed = widest / CSliceList::m_regDist + 2 * mostFixedBoundaries(section);
+    if (needed <= kMost) return;
+    throw Failure(
+        format("case.slice_width: the widest circle of the search could be cut at %.0f "
+               "boundaries, and a cut makes at most %d",
+               needed, kMost));
+}
+
+}  // namespace
+
+void requireCuttable(Section& section) {
+    if (CSliceList::m_bEnRegDist != 1) return;  // the library then cuts at any count
+    if (section.search) return requireCuttableSearch(section, *section.search);
+    requireCuttableSurface(section);
+}
+
+}  // namespace oru::host

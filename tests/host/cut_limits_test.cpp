@@ -1,0 +1,104 @@
+// The most boundaries that a cut makes, as the host meets them: it calculates all of a section, or refuses
+// it at once.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "host/run_host.h"
+#include "orucalc/slice_list.h"
+
+namespace oru::test {
+namespace {
+
+using testing::HasSubstr;
+
+toml::table withCase(toml::table section, double sliceWidth) {
+    toml::table& analysisCase = *section["case"].as_table();
+    analysisCase.insert_or_assign("slice_width", sliceWidth);
+    analysisCase.insert_or_assign("rounding", false);
+    return section;
+}
+
+/// The dry circle, about (120, 90) with r 80, given as so many points along its lower half.
+toml::table dryCircleAsPoints(int count) {
+    toml::array points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = M_PI * (1 + static_cast<double>(i) / (count - 1));
+        points.push_back(toml::array{120 + 80 * std::cos(angle), 90 + 80 * std::sin(angle)});
+    }
+    toml::table section = withCase(example("dry-circle.toml"), 2.0);
+    section.insert_or_assign("slip", toml::table{{"points", points}});
+    return section;
+}
+
+/// The homogeneous search on a coarser grid, quick enough at a slice width of millimetres.
+toml::table smallSearch(double sliceWidth) {
+    toml::table section = withCase(example("homogeneous-search.toml"), sliceWidth);
+    toml::table& search = *section["search"].as_table();
+    search.insert_or_assign("x", toml::array{23.0, 43.0, 5.0});
+    search.insert_or_assign("y", toml::array{42.0, 62.0, 5.0});
+    search.insert_or_assign("radius", toml::array{10.05, 41.05, 2.0});
+    return section;
+}
+
+TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAndTheLimit) {
+    const struct {
+        const char* what;
+        toml::table section;
+        const char* key;
+    } refusals[] = {
+        // An arc of about 113 m at 5 mm needs some 22,600 boundaries.
+        {"circle", withCase(example("dry-circle.toml"), 0.005), "case.slice_width:"},
+        {"38,000 points", dryCircleAsPoints(38000), "slip.points:"},
+        {"200,000 points", dryCircleAsPoints(200000), "slip.points:"},
+        // A circle across the 50 m of strata at 1 mm needs 50,000; it used to drop such circles silently.
+        {"search", withCase(example("homogeneous-search.toml"), 0.001), "case.slice_width:"},
+        {"anchors", withCase(example("anchored.toml"), 0.001), "case.slice_width:"},
+        {"rainfall", withCase(example("rainfall.toml"), 0.001), "case.slice_width:"},
+    };
+    const CString limit = format("at most %d", CSliceList::kMostBoundaries);
+    for (const auto& [what, section, key] : refusals) {
+        SCOPED_TRACE(what);
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome result = runHost(section);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(result.errors, testing::AllOf(HasSubstr(key), HasSubstr(limit)));
+        EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);
+        // The count comes before the checks, which take minutes over 200,000 points.
+        EXPECT_LT(elapsed.count(), 10);
+    }
+}
+
+TEST(CutLimit, WhatItAcceptsIsCalculatedWhole) {
+    // The dry circle at 6 mm fits, and gives the factor of a coarse cut (2.0758 at 2 m, 2.0756 at 10 cm).
+    const Outcome fine = runHost(withCase(example("dry-circle.toml"), 0.006));
+    ASSERT_EQ(fine.status, 0) << fine.errors;
+    EXPECT_NEAR(fine["fs"], 2.0756, 0.0001);
+    EXPECT_GT(fine["slices"], 18000);
+
+    // The finest width that the search accepts, 50 m / 0.0026 m with room for the other boundaries, still
+    // cuts every circle that a coarse width does.
+    const Outcome coarse = runHost(smallSearch(1.0));
+    const Outcome finest = runHost(smallSearch(0.0026));
+    ASSERT_EQ(finest.status, 0) << finest.errors;
+    EXPECT_GT(coarse["circles"], 60);
+    EXPECT_EQ(finest["circles"], coarse["circles"]);
+
+    // A straight surface is parted at its own points only, at any width.
+    const auto wedge = [](double sliceWidth) {
+        toml::table section = withCase(example("staged-cut.toml"), sliceWidth);
+        for (const char* table : {"anchors", "cut"}) section.erase(table);
+        return runHost(section);
+    };
+    const Outcome straight = wedge(1e-9);
+    ASSERT_EQ(straight.status, 0) << straight.errors;
+    EXPECT_EQ(straight["slices"], wedge(1.0)["slices"]);
+    EXPECT_EQ(straight["fs"], wedge(1.0)["fs"]);
+}
+
+}  // namespace
+}  // namespace oru::test
