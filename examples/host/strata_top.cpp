@@ -1,6 +1,7 @@
 #include "examples/host/strata_top.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/shapes/shape_array.h"
 
@@ -51,6 +52,11 @@ std::optional<std::pair<int, Edge>> strataTopAt(const CShapeArray& strata, doubl
     return top;
 }
 
+/// The length of a straight edge's line between two x (m).
+double lengthOver(const Edge& line, double left, double right) {
+    return Hypot(CDPoint(left, line.lineY(left)), CDPoint(right, line.lineY(right)));
+}
+
 /// Whether the ground and the strata part over the strip between two neighbouring strip edges.
 std::optional<Parting> partingOver(double left, double right, const CShape& ground,
                                    const CShapeArray& strata) {
@@ -60,15 +66,22 @@ std::optional<Parting> partingOver(double left, double right, const CShape& grou
     const auto top = strataTopAt(strata, middle);
     if (!top) return Parting{.x = left};
 
-    // Both are straight across the strip, so they lie farthest apart at one of its sides.
+    // Both are straight across the strip, so they lie farthest apart in y at one of its sides.
     const auto& [stratum, soilTop] = *top;
-    for (const double x : {left, right}) {
+    const auto riseAt = [&](double x) { return soilTop.lineY(x) - surface->lineY(x); };
+    if (std::max(std::abs(riseAt(left)), std::abs(riseAt(right))) <= kStrataTopTolerance) return std::nullopt;
+
+    // Farther apart in y, they may still lie within the tolerance of each other on a steep face, but then
+    // all along the strip: a step in the ground is not the top of soil that slopes up to it.
+    const double run = std::max(lengthOver(soilTop, left, right), lengthOver(*surface, left, right));
+    const int steps = std::max(1, static_cast<int>(std::ceil(run / kStrataTopTolerance)));
+    for (int step = 0; step <= steps; ++step) {
+        const double x = step == steps ? right : left + (right - left) * step / steps;
         const CDPoint soil(x, soilTop.lineY(x));
         const CDPoint surfaceAt(x, surface->lineY(x));
-        if (soil.y > surfaceAt.y + kStrataTopTolerance && !isNear(soil, ground))
-            return Parting{stratum, left};
+        if (riseAt(x) > kStrataTopTolerance && !isNear(soil, ground)) return Parting{stratum, left};
         const auto isNearSurface = [&](const CShape* polygon) { return isNear(surfaceAt, *polygon); };
-        if (soil.y < surfaceAt.y - kStrataTopTolerance && std::ranges::none_of(strata, isNearSurface))
+        if (riseAt(x) < -kStrataTopTolerance && std::ranges::none_of(strata, isNearSurface))
             return Parting{.x = left};
     }
     return std::nullopt;

@@ -47,6 +47,11 @@ TEST(StrataTop, IsTheUpperOutlineOfTheUnionOfTheStrataOverTheGround) {
          {{0, 10}, {5, 10}, {15, 0}, {20, 0}},
          {{{0, 10}, {20, 10}, {20, -5}, {0, -5}}},
          host::Parting{0, 5}},
+        // Near the ground only at the top of its step, the slope of the soil rises 1 m above it at x = 5.
+        {"soil that slopes up to a step in the ground",
+         {{0, 10}, {10, 10}, {10, 12}, {20, 12}},
+         {{{0, 10}, {10, 12}, {20, 12}, {20, 0}, {0, 0}}},
+         host::Parting{0, 0}},
         {"a ground below the strata", {{0, -1}, {20, -1}}, {kBelowFlat}, host::Parting{0, 0}},
         {"a second stratum above the ground",
          kFlat,
