@@ -253,6 +253,8 @@ public:
     const CSlideDrawObj* slipSurface() const { return surface_ ? &*surface_ : nullptr; }
     /// Number of layers of all slices, the segments of arc bases included.
     int GetSliceDetailCount() const;
+    /// Whether some slice's base runs through no stratum, as through the air under an overhang.
+    bool hasBaseOutsideStrata() const;
     /// The slice on which a position acts, or -1. A shared boundary belongs to the slice on its right.
     int GetSliceIndexPosX(double x, double tolerance) const;
     /// A hook for debugging, which does nothing.

@@ -2,6 +2,9 @@
 
 #include "model/shapes/shape.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace oru {
 
 int CShape::FindJustPoint(const CDPoint& point) const {
@@ -98,6 +101,11 @@ bool CShape::IsRightUpper() const {
     if (first == points_.end()) return false;
     const auto last = std::ranges::find_if(points_.rbegin(), points_.rend(), &CDPoint::IsValidPoint);
     return (last->x - first->x) * (last->y - first->y) > 0;
+}
+
+bool CShape::turnsBack() const {
+    return !std::ranges::is_sorted(points_, std::less{}, &CDPoint::x) &&
+           !std::ranges::is_sorted(points_, std::greater{}, &CDPoint::x);
 }
 
 double CShape::IsShapeVertical90() const {

@@ -141,6 +141,8 @@ public:
     std::pair<double, double> GetShapeRange() const { return {Left().x, Right().x}; }
     /// Whether the right end lies higher than the left end.
     bool IsRightUpper() const;
+    /// Whether the vertices run back in x somewhere, as a line round an overhang does. A wall is no turn.
+    bool turnsBack() const;
     /// The x of a shape that is one vertical line; undefined for any other.
     double IsShapeVertical90() const;
 

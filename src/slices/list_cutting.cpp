@@ -232,7 +232,11 @@ CaseCheck CSliceList::CheckFsCalculatable(CConditionList* conditions, CCase* ana
         const auto* load = dynamic_cast<const CSpOverLoad*>(shape);
         if (load && !load->IsValidWeight()) return CaseCheck::InvalidLoad;
     }
-    return SetSliceArray(conditions, analysisCase) > 0 ? CaseCheck::Ok : CaseCheck::CannotSlice;
+    if (SetSliceArray(conditions, analysisCase) == 0) return CaseCheck::CannotSlice;
+    // Under the top of a ground whose line turns back there can be air, as under an overhang. The data check
+    // looks at the surface only between its crossings with the strata, and can miss a base that runs there.
+    const bool mayHaveAir = analysisCase->ground(conditions)->turnsBack();
+    return mayHaveAir && hasBaseOutsideStrata() ? CaseCheck::NoStrength : CaseCheck::Ok;
 }
 
 void CSliceList::DelDevlineOutwordArc(const CArc* arc) {

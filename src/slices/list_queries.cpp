@@ -28,6 +28,12 @@ int CSliceList::GetSliceDetailCount() const {
                    [](const CSlice& slice) { return slice.GetTisoCount() + (slice.baseArc() ? 1 : 0); });
 }
 
+// The layer on the base is a gap when the record over it leaves a stratum that nothing enters below.
+bool CSliceList::hasBaseOutsideStrata() const {
+    return std::ranges::any_of(slices_,
+                               [](const CSlice& slice) { return slice.IsHang(slice.GetTisoCount() - 1); });
+}
+
 int CSliceList::GetSliceIndexPosX(double x, double tolerance) const {
     if (slices_.empty()) return -1;
     if (std::abs(x - slices_.back().GetRightX()) < tolerance) return GetSize() - 1;

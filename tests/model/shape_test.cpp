@@ -42,6 +42,8 @@ TEST_P(Shapes, HeightsAndLevels) {
     EXPECT_NEAR(ground.GetX(y(3)), x(14), kClose);
     EXPECT_EQ(ground.GetX(y(3), x(20), x(30)), kUndefined);
     EXPECT_EQ(ground.IsRightUpper(), !mirrored());
+    EXPECT_FALSE(ground.turnsBack()) << "a vertical face is no turn";
+    EXPECT_TRUE(placed({{0, 0}, {20, 0}, {18, 6}, {40, 6}}).turnsBack());
 }
 
 TEST_P(Shapes, BoundaryRecords) {

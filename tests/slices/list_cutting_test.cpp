@@ -193,6 +193,25 @@ TEST_F(Cutting, AnswersNoSlicesForWhatCannotBeCut) {
     EXPECT_EQ(list.CheckFsCalculatable(&section.list, &section.theCase), CaseCheck::InvalidLoad);
 }
 
+TEST_F(Cutting, RefusesASurfaceThroughTheAirUnderAnOverhang) {
+    // A lip stands out over level ground from its foot at (20, 0) to its crest at (18, 6).
+    const auto lip = [] { return TestSection({{0, 0}, {20, 0}, {18, 6}, {40, 6}}, {}, 10); };
+    // A lip from (49.82, 0) to (51.62, 9.75), and a circle that reaches no nearer to its face than 0.14.
+    const TestSection tall(
+        {{0, 10.15}, {46.04, 10.27}, {48.83, 10.04}, {51.62, 9.75}, {50.5, 4.65}, {49.82, 0}, {88.85, 0.13}},
+        {}, 10);
+    const std::pair<TestSection, CaseCheck> rows[] = {
+        {TestSection(tall).circle({52.7533, 3.3967}, 2.29), CaseCheck::NoStrength},
+        // Under the lip from x = 16 + √4.25 to its face.
+        {lip().circle({16, 4}, 4.5), CaseCheck::NoStrength},
+        {lip().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
+    };
+    for (int row = 0; const auto& [given, check] : rows) {
+        section = given;
+        EXPECT_EQ(list.CheckFsCalculatable(&section.list, &section.theCase), check) << "row " << row++;
+    }
+}
+
 TEST_F(Cutting, LinksTheBoringOnALeftSide) {
     section = wedge();
     auto boring = std::make_unique<CSpBoring>(CSpBoring{{40, 10}, {40, -5}});

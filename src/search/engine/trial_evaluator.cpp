@@ -34,7 +34,7 @@ void recordNoCountermeasure(CRepMeshPoint& trial) {
 
 }  // namespace
 
-TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job) {
+TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job), groundTurnsBack_(job.ground.turnsBack()) {
     driver_.SetDataPtr(&job.analysisCase, &job.conditions);
     driver_.CreateCalc(&job.analysisCase);
 }
@@ -74,7 +74,8 @@ void TrialEvaluator::cut(CSliceList& slices) const {
 
 bool TrialEvaluator::accepts(const CSliceList& slices, const CSlideDrawObj& surface) const {
     if (slices.cantCrossLine() && surface.IsCross(*slices.cantCrossLine())) return false;
-    return slices.GetSize() > 0 && job_.list.CheckNotStratum2(&slices, &job_.arcCase);
+    if (slices.GetSize() == 0 || (groundTurnsBack_ && slices.hasBaseOutsideStrata())) return false;
+    return job_.list.CheckNotStratum2(&slices, &job_.arcCase);
 }
 
 void TrialEvaluator::backAnalyse(CSliceList& slices, BackAnalysisResult& result) {

@@ -59,9 +59,7 @@ double greatestGapBelow(const Circle& circle, const CDPoint& from, const CDPoint
 // top at an x, as the fit measures it, is below the line itself; where a line turns back, the top can drop
 // where there is no line, as at a face that the line leaves out.
 bool neverTurnsBack(const CShape& ground) {
-    const std::vector<CDPoint>& points = ground.points();
-    return isStraightLine(ground) && (std::ranges::is_sorted(points, std::less{}, &CDPoint::x) ||
-                                      std::ranges::is_sorted(points, std::greater{}, &CDPoint::x));
+    return isStraightLine(ground) && !ground.turnsBack();
 }
 
 bool admits(const CoordinateRange& range, double least, double greatest) {

@@ -184,6 +184,20 @@ TEST(SearchRules, TryEveryCircleThatFitsUnderAGroundWhoseLineTurnsBack) {
     }
 }
 
+TEST(SearchRules, KeepNoPartOfACircleThatRunsThroughTheAirUnderAnOverhang) {
+    // A lip stands out over level ground, from its foot at (20, 0) to its crest at (18, 6). The circle about
+    // (16, 4) of 4.5 leaves the level ground at 16 ± √4.25, runs through the air under the lip and enters its
+    // face (20 − 2t, 6t) where 40t² − 64t + 11.75 = 0. The parts before and after the air stay.
+    BishopSearch search(TestSection({{0, 0}, {20, 0}, {18, 6}, {40, 6}}, Soil{}, 10));
+    search.useCircles({16, 4}, {4.5, 4.5, 1});
+    search.run();
+    std::vector<double> leftEnds;
+    for (const CRepMeshPoint* trial : search.results()) leftEnds.push_back(trial->slipLine()->Left().x);
+    const double t = (64 - std::sqrt(2216.0)) / 80;
+    EXPECT_THAT(leftEnds, ElementsAre(testing::DoubleNear(16 - std::sqrt(4.25), 1e-6),
+                                      testing::DoubleNear(20 - 2 * t, 1e-6)));
+}
+
 TEST(SearchRules, ApplyLinesStrataAndRanges) {
     const std::pair<std::function<void(BishopSearch&)>, std::vector<double>> cases[] = {
         {[](auto&) {}, {15, 16, 17, 18, 19}},
