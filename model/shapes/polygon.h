@@ -13,6 +13,9 @@ public:
     std::unique_ptr<CShape> Copy() const override { return std::make_unique<CPolygon>(*this); }
     bool isClosed() const override { return true; }
     void Serialize(CArchive& ar) override;
+    /// The same layout, but loading keeps a vertex that is not a finite number, as storing does: for an area
+    /// that only marks places, so that a document with such a vertex opens again.
+    void SerializeAnyVertex(CArchive& ar);
 
     COLORREF GetPaintColor() const { return paintColour_; }
     void SetPaintColor(COLORREF colour) { paintColour_ = colour; }

@@ -227,6 +227,8 @@ public:
     virtual bool DXFSave(CDxfSave* writer, ViewInf* view) const;
 
 protected:
+    /// The name and the vertices. Loading refuses a vertex that is not a finite number unless `anyVertex`.
+    void transferOutline(CArchive& ar, bool anyVertex);
     /// The vertices, to be changed before the next query.
     std::vector<CDPoint>& editPoints() {
         turns_.clear();

@@ -46,15 +46,24 @@ std::unique_ptr<CShape> makeShape(ShapeKind kind) {
     return nullptr;
 }
 
-void CShape::Serialize(CArchive& ar) {
+void CShape::transferOutline(CArchive& ar, bool anyVertex) {
     ar(name_);
     ar.list(editPoints());
     const auto isFinite = [](const CDPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    ar.require(std::ranges::all_of(points_, isFinite), "vertex");
+    ar.require(anyVertex || std::ranges::all_of(points_, isFinite), "vertex");
+}
+
+void CShape::Serialize(CArchive& ar) {
+    transferOutline(ar, false);
 }
 
 void CPolygon::Serialize(CArchive& ar) {
-    CShape::Serialize(ar);
+    transferOutline(ar, false);
+    ar(paintColour_);
+}
+
+void CPolygon::SerializeAnyVertex(CArchive& ar) {
+    transferOutline(ar, true);
     ar(paintColour_);
 }
 

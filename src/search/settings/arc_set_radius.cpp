@@ -49,7 +49,8 @@ void CArcSetRadius::Serialize(CArchive& ar) {
 void CArcSetRadius::serializeArea(CArchive& ar, int firstVersion) {
     if (DazaGetDocVer() < firstVersion) return;
     ar.as<std::int32_t>(restrictsToArea);
-    ar(area);
+    // The area loads whatever vertices it was stored with, so that it enables the same nodes again.
+    area.SerializeAnyVertex(ar);
     if (ar.IsLoading()) set_flag_by_poly();
 }
 

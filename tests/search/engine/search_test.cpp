@@ -142,6 +142,33 @@ TEST(Search, RefusesAGridWithAnEndThatIsNotAFiniteNumberWhoseDocumentStillOpens)
     }
 }
 
+TEST(Search, FindsTheSameAfterItsDocumentReopensWithAnAreaVertexThatIsNotAFiniteNumber) {
+    // A host can give the area such a vertex. Its document opens again, and the area enables the same nodes.
+    for (const CDPoint odd : {CDPoint{NAN, 55}, CDPoint{27, INFINITY}, CDPoint{-INFINITY, -INFINITY}}) {
+        BishopSearch search;
+        CArcSetRadius& setting = search.use<CArcSetRadius>({28.5, 30.5, 1}, {52.5, 54.5, 1});
+        setting.range = {27.5, 29.5, 0.25};
+        setting.restrictsToArea = true;
+        setting.area = CPolygon{{28, 52}, {30, 52}, {30, 55}, odd, {28, 55}};  // not x = 30.5
+        setting.set_flag_by_poly();
+        const double before = search.minimum();
+        ASSERT_NE(before, kUndefined) << odd.x << " " << odd.y;
+        const std::string bytes = storedBytes(search.list);
+
+        BishopSearch reopened;
+        ASSERT_NO_THROW(loadFrom(bytes, reopened.list)) << odd.x << " " << odd.y;
+        EXPECT_EQ(storedBytes(reopened.list), bytes) << odd.x << " " << odd.y;
+        reopened.arcCase.Init(&reopened.list);
+        reopened.arcCase.SetActive(SettingType::Search, 0, true);
+        const CCenterMesh& centres = reopened.setting().centres;
+        ASSERT_EQ(centres.columns() * centres.rows(), 9);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) EXPECT_EQ(centres.GetFlag(i, j), setting.centres.GetFlag(i, j));
+        }
+        EXPECT_EQ(reopened.minimum(), before) << odd.x << " " << odd.y;
+    }
+}
+
 TEST(SearchRules, KeepSurfacesInsideTheModel) {
     BishopSearch search;
     search.useCircles({38, 40}, {19.985, 20.005, 0.01});  // the bottom is at 20
