@@ -5,9 +5,14 @@
 
 #include <algorithm>
 
+#include "examples/host/cut_plan.h"
+#include "model/cases/scoped_shape.h"
+
 #include "model/shapes/load.h"
 #include "model/shapes/slide_face.h"
 #include "model/shapes/topograph.h"
+#include "model/shapes/water_level.h"
+#include "orucalc/construction.h"
 #include "orucalc/slice_list.h"
 
 namespace oru::host {
@@ -18,17 +23,34 @@ constexpr int kMost = CSliceList::kMostBoundaries;
 /// The impounded level and the second one, each a line that may part a cut.
 constexpr int kLevels = 2;
 
-/// The given surface, counted by the library itself: the count stops the cut before any slice is made.
-void requireCuttableSurface(Section& section) {
+/// A case on its slip surface, counted by the library itself: the count stops the cut before any slice is
+/// made. `where` tells which of the calculations it is, as a stage or an hour.
+void requireCuttableCase(CCase& analysisCase, CConditionList& conditions, const CShapeArray* strata,
+                         const CSpWaterLevel* water, const CString& where) {
     CSliceList probe;
-    probe.SetSliceArray(&section.conditions, &section.analysisCase);
+    probe.SetSliceArray(&conditions, &analysisCase, strata, water);
     const double needed = probe.boundariesNeeded();
     if (needed <= kMost) return;
     // Only arcs are parted at the slice width; a polyline is parted at its points.
-    const bool curved =
-        section.analysisCase.slipFace(&section.conditions)->surface().GetFirstArc().has_value();
-    throw Failure(format("%s: the slip surface would be cut at %.0f boundaries, and a cut makes at most %d",
-                         curved ? "case.slice_width" : "slip.points", needed, kMost));
+    const bool curved = analysisCase.slipFace(&conditions)->surface().GetFirstArc().has_value();
+    throw Failure(format("%s: the slip surface%s would be cut at %.0f boundaries, and a cut makes at most %d",
+                         curved ? "case.slice_width" : "slip.points", where, needed, kMost));
+}
+
+/// Each stage of the cut, built as the calculation builds it, and counted on its own ground and part of
+/// the slip surface, as it is cut there.
+void requireCuttableStages(Section& section) {
+    CConstructionData model;
+    planStages(model, section);
+    for (int index = 0; index < countOf(model.m_heights); ++index) {
+        if (!model.CreateTikeiFix(index)) continue;  // the calculation refuses such a stage itself
+        CConstructionHeight& stage = *model.stageAt(index);
+        CCase& staged = *model.caseOf(model.m_nSlipSource);
+        const ScopedShape ground(staged, section.conditions, stage.m_ground);
+        const ScopedShape slip(staged, section.conditions, stage.m_slip);
+        requireCuttableCase(staged, section.conditions, stage.m_ground.GetPolyArray(), model.waterOf(stage),
+                            format(" of stage %d of the cut", index + 1));
+    }
 }
 
 /// The most boundaries that a circle of the search is parted at beside the regular ones, from every
@@ -66,7 +88,20 @@ void requireCuttableSearch(const Section& section, const SearchGrid& grid) {
 void requireCuttable(Section& section) {
     if (CSliceList::m_bEnRegDist != 1) return;  // the library then cuts at any count
     if (section.search) return requireCuttableSearch(section, *section.search);
-    requireCuttableSurface(section);
+    requireCuttableCase(section.analysisCase, section.conditions, nullptr, nullptr, "");
+    if (section.cut) requireCuttableStages(section);
+}
+
+void requireCuttableHours(Section& section, const CShapeArray& waterLines) {
+    if (CSliceList::m_bEnRegDist != 1 || section.search) return;
+    for (int hour = 0; hour < waterLines.GetSize(); ++hour) {
+        const auto* line = waterLines.at<CSpWaterLevel>(hour);
+        if (!line) continue;
+        CSpWaterLevel water = *line;
+        const ScopedShape inPlace(section.analysisCase, section.conditions, water);
+        requireCuttableCase(section.analysisCase, section.conditions, nullptr, nullptr,
+                            format(" at hour %d of the rainfall", hour + 1));
+    }
 }
 
 }  // namespace oru::host

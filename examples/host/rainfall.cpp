@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "examples/host/analysis.h"
+#include "examples/host/cut_limits.h"
 #include "examples/host/failure.h"
 #include "examples/host/head_field.h"
 #include "examples/host/method_data.h"
@@ -34,9 +35,11 @@ public:
     }
 
     void run(Report& report) override {
+        // The water line of each hour is known before any is calculated.
+        loadResults();
+        if (driver_.m_pWaterLines) requireCuttableHours(section_, *driver_.m_pWaterLines);
         beforeRain_->run(report);
         requireOwnCentre(section_.analysisCase, "the calculation of each hour");
-        loadResults();
         driver_.CalcFsRepeat(nullptr);
 
         std::vector<double> factors;

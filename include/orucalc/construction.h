@@ -180,6 +180,9 @@ public:
 
     /// Builds a stage's ground and water level for a search.
     void CreateTikeiRepeat(int index);
+    /// Builds a stage with its slip surface and moves its case's crack onto it, as the calculation below
+    /// does, without calculating the stage; false when it cannot be built.
+    bool CreateTikeiFix(int index);
     /// Builds a stage with its slip surface, moves its case's crack onto it, and writes the results of its
     /// bare slope into the point.
     void CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point);

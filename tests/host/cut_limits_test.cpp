@@ -43,6 +43,15 @@ toml::table smallSearch(double sliceWidth) {
     return section;
 }
 
+/// The staged cut on a circle whose final part fits at 1 mm, where the part under the first, higher
+/// stage ground is longer and does not.
+toml::table stagedCircle() {
+    toml::table section = withCase(example("staged-cut.toml"), 0.001);
+    section.insert_or_assign("slip",
+                             toml::table{{"circle", toml::table{{"x", 2.0}, {"y", 22.0}, {"r", 22.0}}}});
+    return section;
+}
+
 TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAndTheLimit) {
     const struct {
         const char* what;
@@ -57,6 +66,10 @@ TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAnd
         {"search", withCase(example("homogeneous-search.toml"), 0.001), "case.slice_width:"},
         {"anchors", withCase(example("anchored.toml"), 0.001), "case.slice_width:"},
         {"rainfall", withCase(example("rainfall.toml"), 0.001), "case.slice_width:"},
+        {"a stage of the cut", stagedCircle(), "case.slice_width:"},
+        // The storm's circle fits at this width with the section's water line, but not with the first
+        // hour's, whose points over the slope part the arc further.
+        {"an hour of the storm", withCase(example("rainfall.toml"), 0.001309), "case.slice_width:"},
     };
     const CString limit = format("at most %d", CSliceList::kMostBoundaries);
     for (const auto& [what, section, key] : refusals) {

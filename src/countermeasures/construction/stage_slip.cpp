@@ -129,9 +129,9 @@ bool CConstructionData::fitSlip(CConstructionHeight& stage, const CSpSlideFace& 
     return true;
 }
 
-void CConstructionData::CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point) {
+bool CConstructionData::CreateTikeiFix(int index) {
     CConstructionHeight* stage = startBuilding(index);
-    if (!stage) return;
+    if (!stage) return false;
     CCase& analysisCase = *caseOf(m_nSlipSource);
     const bool isBaseSlip = m_nSlipSource == StageSource::BaseCase || IsCurrentSlideFromBaseCase(nullptr);
     const CSpSlideFace* slip = (isBaseSlip ? m_pBaseCase.get() : m_pCase)->slipFace(m_pCondList);
@@ -140,9 +140,16 @@ void CConstructionData::CreateTikeiFixAndCalc(int index, double plannedFs, CRepM
     const double asked = snappedToCut(stage->m_dCutLevel);
     const double level = snappedToPlan(std::min(asked, baseTop()));
     if (asked <= baseTop()) stage->m_dCutLevel = level;
-    if (!slip || !excavate(*stage, level, slip) || !fitSlip(*stage, *slip, isBaseSlip)) return;
+    if (!slip || !excavate(*stage, level, slip) || !fitSlip(*stage, *slip, isBaseSlip)) return false;
     findCrack(*stage, analysisCase, m_pCondList);
     stage->moveCrackOf(analysisCase);
+    return true;
+}
+
+void CConstructionData::CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point) {
+    if (!CreateTikeiFix(index)) return;
+    CConstructionHeight* stage = stageAt(index);
+    CCase& analysisCase = *caseOf(m_nSlipSource);
 
     CSliceList ownSlices;
     CCalcDriver ownCalculator;
