@@ -110,16 +110,21 @@ TEST(Search, KeepsTheOldResultWhenItCannotStart) {
     EXPECT_EQ(search.arcCase.GetResultMesh(), old);
 }
 
-TEST(Search, RefusesAGridTooFineToSearchWhoseDocumentStillOpens) {
-    BishopSearch search;
-    search.use<CArcSetRadius>({0, 500, 0.01}, {0, 500, 0.01}).range = {15, 19, 1};  // 50,001² nodes
+/// Opens a search's stored settings in another search, which stores the same bytes again.
+void reopen(BishopSearch& search, BishopSearch& reopened) {
     const std::string bytes = storedBytes(search.list);
-
-    BishopSearch reopened;
-    loadFrom(bytes, reopened.list);
+    ASSERT_NO_THROW(loadFrom(bytes, reopened.list));
     EXPECT_EQ(storedBytes(reopened.list), bytes);
     reopened.arcCase.Init(&reopened.list);
     reopened.arcCase.SetActive(SettingType::Search, 0, true);
+}
+
+TEST(Search, RefusesAGridTooFineToSearchWhoseDocumentStillOpens) {
+    BishopSearch search;
+    search.use<CArcSetRadius>({0, 500, 0.01}, {0, 500, 0.01}).range = {15, 19, 1};  // 50,001² nodes
+
+    BishopSearch reopened;
+    reopen(search, reopened);
     EXPECT_EQ(reopened.setting().centres.x, (GridAxis{0, 500, 0.01}));
     EXPECT_EQ(reopened.run(), nullptr);
 }
@@ -128,23 +133,21 @@ TEST(Search, RefusesAGridWithAnEndThatIsNotAFiniteNumberWhoseDocumentStillOpens)
     const GridAxis y{52.5, 54.5, 1};
     for (const GridAxis& x :
          {GridAxis{28.5, NAN, 1}, GridAxis{-INFINITY, 30.5, 1}, GridAxis{INFINITY, INFINITY, 1}}) {
+        SCOPED_TRACE(testing::Message() << "x from " << x.start << " to " << x.end);
         BishopSearch search;
         search.use<CArcSetRadius>(x, y).range = {27.5, 29.5, 0.25};
-        const std::string bytes = storedBytes(search.list);
 
         BishopSearch reopened;
-        ASSERT_NO_THROW(loadFrom(bytes, reopened.list)) << x.start << " " << x.end;
-        EXPECT_EQ(storedBytes(reopened.list), bytes) << x.start << " " << x.end;
-        reopened.arcCase.Init(&reopened.list);
-        reopened.arcCase.SetActive(SettingType::Search, 0, true);
-        EXPECT_EQ(reopened.setting().IsSettingNormal(), SettingCheck::GridPitch) << x.start << " " << x.end;
-        EXPECT_EQ(reopened.run(), nullptr) << x.start << " " << x.end;
+        reopen(search, reopened);
+        EXPECT_EQ(reopened.setting().IsSettingNormal(), SettingCheck::GridPitch);
+        EXPECT_EQ(reopened.run(), nullptr);
     }
 }
 
 TEST(Search, FindsTheSameAfterItsDocumentReopensWithAnAreaVertexThatIsNotAFiniteNumber) {
     // A host can give the area such a vertex. Its document opens again, and the area enables the same nodes.
     for (const CDPoint odd : {CDPoint{NAN, 55}, CDPoint{27, INFINITY}, CDPoint{-INFINITY, -INFINITY}}) {
+        SCOPED_TRACE(testing::Message() << "vertex " << odd.x << ", " << odd.y);
         BishopSearch search;
         CArcSetRadius& setting = search.use<CArcSetRadius>({28.5, 30.5, 1}, {52.5, 54.5, 1});
         setting.range = {27.5, 29.5, 0.25};
@@ -152,20 +155,16 @@ TEST(Search, FindsTheSameAfterItsDocumentReopensWithAnAreaVertexThatIsNotAFinite
         setting.area = CPolygon{{28, 52}, {30, 52}, {30, 55}, odd, {28, 55}};  // not x = 30.5
         setting.set_flag_by_poly();
         const double before = search.minimum();
-        ASSERT_NE(before, kUndefined) << odd.x << " " << odd.y;
-        const std::string bytes = storedBytes(search.list);
+        ASSERT_NE(before, kUndefined);
 
         BishopSearch reopened;
-        ASSERT_NO_THROW(loadFrom(bytes, reopened.list)) << odd.x << " " << odd.y;
-        EXPECT_EQ(storedBytes(reopened.list), bytes) << odd.x << " " << odd.y;
-        reopened.arcCase.Init(&reopened.list);
-        reopened.arcCase.SetActive(SettingType::Search, 0, true);
+        reopen(search, reopened);
         const CCenterMesh& centres = reopened.setting().centres;
         ASSERT_EQ(centres.columns() * centres.rows(), 9);
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) EXPECT_EQ(centres.GetFlag(i, j), setting.centres.GetFlag(i, j));
         }
-        EXPECT_EQ(reopened.minimum(), before) << odd.x << " " << odd.y;
+        EXPECT_EQ(reopened.minimum(), before);
     }
 }
 
