@@ -34,7 +34,7 @@ void recordNoCountermeasure(CRepMeshPoint& trial) {
 
 }  // namespace
 
-TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job), groundTurnsBack_(job.ground.turnsBack()) {
+TrialEvaluator::TrialEvaluator(const SearchJob& job) : job_(job) {
     driver_.SetDataPtr(&job.analysisCase, &job.conditions);
     driver_.CreateCalc(&job.analysisCase);
 }
@@ -74,7 +74,9 @@ void TrialEvaluator::cut(CSliceList& slices) const {
 
 bool TrialEvaluator::accepts(const CSliceList& slices, const CSlideDrawObj& surface) const {
     if (slices.cantCrossLine() && surface.IsCross(*slices.cantCrossLine())) return false;
-    if (slices.GetSize() == 0 || (groundTurnsBack_ && slices.hasBaseOutsideStrata())) return false;
+    // Air can lie under soil whatever the ground's line does: a line drawn up a wall hides a lip that the
+    // strata draw standing out over it, and nothing in the strata fills a cavity.
+    if (slices.GetSize() == 0 || slices.hasBaseOutsideStrata()) return false;
     return job_.list.CheckNotStratum2(&slices, &job_.arcCase);
 }
 

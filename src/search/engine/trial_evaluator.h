@@ -29,7 +29,6 @@ private:
     double storeSeismicCorrection() const;
 
     const SearchJob& job_;
-    const bool groundTurnsBack_;  // so that a base can run through air under the ground's top
     CCalcDriver driver_;
     CSliceList slices_;  // of the latest trial
 };

@@ -222,6 +222,18 @@ TEST(SearchRules, KeepNoPartOfACircleThatRunsThroughTheAirUnderAnOverhang) {
     const double t = (64 - std::sqrt(2216.0)) / 80;
     EXPECT_THAT(leftEnds, ElementsAre(testing::DoubleNear(16 - std::sqrt(4.25), 1e-6),
                                       testing::DoubleNear(20 - 2 * t, 1e-6)));
+
+    // The same lip under a ground line drawn up a wall at its crest, which never turns back. The circle about
+    // (16, 3.5) of 4 leaves the level ground at 16 + √3.75, passes under the wall at a height of
+    // 3.5 − √12 > 0 and runs through the air to the lip's face: only the part before the air stays.
+    TestSection walled({{0, 0}, {18, 0}, {18, 6}, {40, 6}});
+    walled.stratum({{0, 0}, {20, 0}, {18, 6}, {40, 6}, {40, -10}, {0, -10}}, Soil{});
+    BishopSearch underWall(std::move(walled));
+    underWall.useCircles({16, 3.5}, {4, 4, 1});
+    underWall.run();
+    leftEnds.clear();
+    for (const CRepMeshPoint* trial : underWall.results()) leftEnds.push_back(trial->slipLine()->Left().x);
+    EXPECT_THAT(leftEnds, ElementsAre(testing::DoubleNear(16 - std::sqrt(3.75), 1e-6)));
 }
 
 TEST(SearchRules, ApplyLinesStrataAndRanges) {
