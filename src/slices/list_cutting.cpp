@@ -233,10 +233,10 @@ CaseCheck CSliceList::CheckFsCalculatable(CConditionList* conditions, CCase* ana
         if (load && !load->IsValidWeight()) return CaseCheck::InvalidLoad;
     }
     if (SetSliceArray(conditions, analysisCase) == 0) return CaseCheck::CannotSlice;
-    // Under the top of a ground whose line turns back there can be air, as under an overhang. The data check
-    // looks at the surface only between its crossings with the strata, and can miss a base that runs there.
-    const bool mayHaveAir = analysisCase->ground(conditions)->turnsBack();
-    return mayHaveAir && hasBaseOutsideStrata() ? CaseCheck::NoStrength : CaseCheck::Ok;
+    // Air can lie under soil, as under an overhang. The data check looks at the surface only between its
+    // crossings with the strata, and can miss a base that runs there; the slices mark every layer in no
+    // stratum.
+    return hasBaseOutsideStrata() ? CaseCheck::NoStrength : CaseCheck::Ok;
 }
 
 void CSliceList::DelDevlineOutwordArc(const CArc* arc) {

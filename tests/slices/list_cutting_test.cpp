@@ -200,8 +200,17 @@ TEST_F(Cutting, RefusesASurfaceThroughTheAirUnderAnOverhang) {
     const TestSection tall(
         {{0, 10.15}, {46.04, 10.27}, {48.83, 10.04}, {51.62, 9.75}, {50.5, 4.65}, {49.82, 0}, {88.85, 0.13}},
         {}, 10);
+    // The same lip under a ground line drawn up a wall at its crest, which never turns back.
+    const auto walled = [] {
+        TestSection wall({{0, 0}, {18, 0}, {18, 6}, {40, 6}});
+        wall.stratum({{0, 0}, {20, 0}, {18, 6}, {40, 6}, {40, -10}, {0, -10}}, Soil{});
+        return wall;
+    };
     const std::pair<TestSection, CaseCheck> rows[] = {
         {TestSection(tall).circle({52.7533, 3.3967}, 2.29), CaseCheck::NoStrength},
+        // Wholly in the air between the wall, at x = 18, and the lip's face, at x = 20 − y / 3.
+        {walled().circle({18.6, 2}, 0.4), CaseCheck::NoStrength},
+        {walled().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
         // Under the lip from x = 16 + √4.25 to its face.
         {lip().circle({16, 4}, 4.5), CaseCheck::NoStrength},
         {lip().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
