@@ -53,18 +53,31 @@ void requireCuttableStages(Section& section) {
     }
 }
 
-/// The most boundaries that a circle of the search is parted at beside the regular ones, from every
-/// source that the cut takes them from: a circle crosses a straight segment at most twice, a water line
-/// or a level once. The three points of the trial face and the at most five of its part below the ground.
-double mostFixedBoundaries(const Section& section) {
-    const CShape* water = section.analysisCase.waterLevel(&section.conditions);
-    const double waterEdges = water ? water->GetSize() - 1 : 0;
-    double count = 3 + 5 + 2 * kLevels;
-    for (const CShape* stratum : *section.ground().GetPolyArray()) {
-        const double edges = stratum->GetSize();  // a closed polygon
-        count += stratum->GetSize() + edges * (2 + waterEdges + 2 * kLevels);
+/// Where the water line crosses the edges of the strata: the same for every circle, so counted once rather
+/// than bounded, since a bound of each stratum edge against each water edge grows with the product of the
+/// two and refuses a search over a surveyed ground at any slice width.
+double waterCrossings(const CShapeArray& strata, const CShape& water) {
+    std::vector<double> xs;
+    for (const CShape* stratum : strata) {
+        stratum->forEachEdge([&](const Edge& edge, int) { water.GetCrossX(edge.from, edge.to, xs); });
     }
-    if (water) count += water->GetSize() + waterEdges * (2 + 2 * kLevels);
+    return countOf(xs);
+}
+
+/// The most boundaries that a circle of the search is parted at beside the regular ones, from every
+/// source that the cut takes them from: a circle crosses a straight segment at most twice, a level
+/// crosses it once, and the water line crosses the strata where it does whatever the circle. The three
+/// points of the trial face and the at most five of its part below the ground.
+double mostFixedBoundaries(const Section& section) {
+    const CShapeArray& strata = *section.ground().GetPolyArray();
+    const CShape* water = section.analysisCase.waterLevel(&section.conditions);
+    double count = 3 + 5 + 2 * kLevels;
+    for (const CShape* stratum : strata) {
+        const double edges = stratum->GetSize();  // a closed polygon
+        count += stratum->GetSize() + edges * (2 + kLevels);
+    }
+    if (water)
+        count += water->GetSize() + (water->GetSize() - 1) * (2 + kLevels) + waterCrossings(strata, *water);
     return count + 2.0 * countOf(section.analysisCase.activeLoads(&section.conditions));
 }
 

@@ -101,6 +101,24 @@ TEST(CutLimit, WhatItAcceptsIsCalculatedWhole) {
     EXPECT_GT(coarse["circles"], 60);
     EXPECT_EQ(finest["circles"], coarse["circles"]);
 
+    // Lines of many points do not make an ordinary search too fine: a stratum whose bottom is given by
+    // 200 points and a water line of 200 points below the strata part no circle, so the search gives
+    // what it gives without them.
+    toml::table surveyed = smallSearch(1.0);
+    toml::array bottom;
+    toml::array water;
+    for (int i = 0; i <= 200; ++i) {
+        bottom.push_back(toml::array{70.0 - 0.25 * i, 20.0});
+        water.push_back(toml::array{20.0 + 0.25 * i, 19.0});
+    }
+    toml::array& polygon = *(*surveyed["stratum"].as_array())[0].as_table()->get_as<toml::array>("polygon");
+    polygon.erase(polygon.end() - 2, polygon.end());
+    for (const toml::node& point : bottom) polygon.push_back(point);
+    surveyed.insert_or_assign("water", water);
+    const Outcome dense = runHost(surveyed);
+    ASSERT_EQ(dense.status, 0) << dense.errors;
+    for (const char* key : {"fs", "circles", "radius"}) EXPECT_EQ(dense[key], coarse[key]) << key;
+
     // A straight surface is parted at its own points only, at any width.
     const auto wedge = [](double sliceWidth) {
         toml::table section = withCase(example("staged-cut.toml"), sliceWidth);
