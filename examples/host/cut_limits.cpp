@@ -38,18 +38,30 @@ void requireCuttableCase(CCase& analysisCase, CConditionList& conditions, const 
 }
 
 /// Each stage of the cut, built as the calculation builds it, and counted on its own ground and part of
-/// the slip surface, as it is cut there.
+/// the slip surface, as it is cut there. A stage that takes the part of least factor calculates every
+/// part, so each is counted: one that could not be cut would be passed over.
 void requireCuttableStages(Section& section) {
     CConstructionData model;
     planStages(model, section);
     for (int index = 0; index < countOf(model.m_heights); ++index) {
         if (!model.CreateTikeiFix(index)) continue;  // the calculation refuses such a stage itself
         CConstructionHeight& stage = *model.stageAt(index);
+        const std::vector<CSlideDrawObj> parts = model.slipPartsOf(index);  // before the ground is swapped
         CCase& staged = *model.caseOf(model.m_nSlipSource);
         const ScopedShape ground(staged, section.conditions, stage.m_ground);
-        const ScopedShape slip(staged, section.conditions, stage.m_slip);
-        requireCuttableCase(staged, section.conditions, stage.m_ground.GetPolyArray(), model.waterOf(stage),
-                            format(" of stage %d of the cut", index + 1));
+        const auto count = [&](CSpSlideFace& part, const CString& where) {
+            const ScopedShape slip(staged, section.conditions, part);
+            requireCuttableCase(staged, section.conditions, stage.m_ground.GetPolyArray(),
+                                model.waterOf(stage), format(" of stage %d of the cut%s", index + 1, where));
+        };
+        if (model.m_nSlipChoice != SlipChoice::SmallestFs || parts.size() < 2) {
+            count(stage.m_slip, "");
+            continue;
+        }
+        for (const CSlideDrawObj& part : parts) {
+            const auto [left, right] = part.GetShapeRange();
+            count(*part.TransSpSlide(), format(", in its part from x = %.3f to %.3f,", left, right));
+        }
     }
 }
 

@@ -186,6 +186,9 @@ public:
     /// Builds a stage with its slip surface, moves its case's crack onto it, and writes the results of its
     /// bare slope into the point.
     void CreateTikeiFixAndCalc(int index, double plannedFs, CRepMeshPoint* point);
+    /// The parts of the slip surface below the ground of a built stage, among which it chooses its own, in
+    /// that order; empty when none lies below it. The base case must stand on its own ground.
+    std::vector<CSlideDrawObj> slipPartsOf(int index) const;
     /// The water level to slice a stage with: its own, or the chosen case's, which may be an empty one.
     const CSpWaterLevel* waterOf(const CConstructionHeight& stage) const;
 
@@ -242,6 +245,10 @@ private:
     /// Gives a stage the ground of a cut level and the water on it; false when there is no such ground.
     bool excavate(CConstructionHeight& stage, double level, const CSpSlideFace* slip) const;
     const CSpWaterLevel* sourceWater() const;
+    /// Whether the slip surface that a stage is fitted to is the base case's, whatever the switch says.
+    bool slipIsBase() const;
+    /// That slip surface; null when its case has none.
+    const CSpSlideFace* slipToFit() const;
     /// Gives a stage the chosen part of the slip surface; false when nothing of it lies below its ground.
     bool fitSlip(CConstructionHeight& stage, const CSpSlideFace& slip, bool isBaseSlip) const;
     double factorOf(CConstructionHeight& stage, const CSlideDrawObj& candidate) const;

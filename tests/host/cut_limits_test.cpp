@@ -52,6 +52,16 @@ toml::table stagedCircle() {
     return section;
 }
 
+/// The staged cut on a circle that the bench of the first stage divides: its lower part, 8.5 m wide, needs
+/// some 28,300 boundaries at 0.3 mm, its upper part, 3.3 m wide, some 11,100. The stage takes the part of
+/// least factor, and took the upper one's as the least of both.
+toml::table dividedStageCircle() {
+    toml::table section = withCase(example("staged-cut.toml"), 0.0003);
+    section.insert_or_assign("slip",
+                             toml::table{{"circle", toml::table{{"x", -7.96}, {"y", 34.21}, {"r", 33.71}}}});
+    return section;
+}
+
 TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAndTheLimit) {
     const struct {
         const char* what;
@@ -67,6 +77,7 @@ TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAnd
         {"anchors", withCase(example("anchored.toml"), 0.001), "case.slice_width:"},
         {"rainfall", withCase(example("rainfall.toml"), 0.001), "case.slice_width:"},
         {"a stage of the cut", stagedCircle(), "case.slice_width:"},
+        {"a part of a divided stage", dividedStageCircle(), "case.slice_width:"},
         // The storm's circle fits at this width with the section's water line, but not with the first
         // hour's, whose points over the slope part the arc further.
         {"an hour of the storm", withCase(example("rainfall.toml"), 0.001309), "case.slice_width:"},

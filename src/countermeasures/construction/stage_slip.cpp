@@ -90,6 +90,22 @@ const CSpWaterLevel* CConstructionData::waterOf(const CConstructionHeight& stage
     return chosen ? chosen : &kDry;
 }
 
+bool CConstructionData::slipIsBase() const {
+    return m_nSlipSource == StageSource::BaseCase || IsCurrentSlideFromBaseCase(nullptr);
+}
+
+const CSpSlideFace* CConstructionData::slipToFit() const {
+    const CCase* source = slipIsBase() ? m_pBaseCase.get() : m_pCase;
+    return source ? source->slipFace(m_pCondList) : nullptr;
+}
+
+std::vector<CSlideDrawObj> CConstructionData::slipPartsOf(int index) const {
+    const CConstructionHeight* stage = stageAt(index);
+    const CSpSlideFace* slip = slipToFit();
+    if (!stage || !slip || !baseGround()) return {};
+    return refit(*slip, *baseGround(), stage->m_ground, slipIsBase());
+}
+
 // The safety factor of one part of the slip surface in the base case; kHuge when it has none.
 double CConstructionData::factorOf(CConstructionHeight& stage, const CSlideDrawObj& candidate) const {
     const auto face = candidate.TransSpSlide();
@@ -133,8 +149,8 @@ bool CConstructionData::CreateTikeiFix(int index) {
     CConstructionHeight* stage = startBuilding(index);
     if (!stage) return false;
     CCase& analysisCase = *caseOf(m_nSlipSource);
-    const bool isBaseSlip = m_nSlipSource == StageSource::BaseCase || IsCurrentSlideFromBaseCase(nullptr);
-    const CSpSlideFace* slip = (isBaseSlip ? m_pBaseCase.get() : m_pCase)->slipFace(m_pCondList);
+    const bool isBaseSlip = slipIsBase();
+    const CSpSlideFace* slip = slipToFit();
 
     // A stage above the top of the cut is calculated at that top, and keeps its own level.
     const double asked = snappedToCut(stage->m_dCutLevel);
