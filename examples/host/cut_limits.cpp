@@ -7,7 +7,6 @@
 
 #include "examples/host/cut_plan.h"
 #include "model/cases/scoped_shape.h"
-
 #include "model/shapes/load.h"
 #include "model/shapes/slide_face.h"
 #include "model/shapes/topograph.h"
