@@ -119,7 +119,7 @@ CString Table::text(std::string_view key) const {
 
 std::vector<double> Table::numbers(std::string_view key, int count) const {
     const auto values = exactNumbers(source_->at(key), count);
-    if (!values) refuse(key, format("must be an array of %d finite numbers", count));
+    if (!values) refuse(key, format("must be an array of %d numbers of magnitude at most 1e12", count));
     return *values;
 }
 
@@ -136,7 +136,9 @@ std::vector<CDPoint> Table::points(std::string_view key, int least) const {
     std::vector<CDPoint> found;
     for (const toml::node& item : *array) {
         const auto xy = exactNumbers(item, 2);
-        if (!xy) refuse(key, format("point %d must be [x, y], two finite numbers", found.size() + 1));
+        if (!xy)
+            refuse(key, format("point %d must be [x, y], two numbers of magnitude at most 1e12",
+                               found.size() + 1));
         found.emplace_back(xy->front(), xy->back());
     }
     return found;

@@ -18,9 +18,9 @@ struct Limits {
 };
 
 // Nothing in a cross-section comes near 1e12, and below it no product of inputs overflows.
-inline constexpr Limits kAnyNumber{-1e12, 1e12, "a finite number"};
-inline constexpr Limits kNotNegative{0, 1e12, "a number of at least 0"};
-inline constexpr Limits kPositive{1e-12, 1e12, "a number above 0"};
+inline constexpr Limits kAnyNumber{-1e12, 1e12, "a number of magnitude at most 1e12"};
+inline constexpr Limits kNotNegative{0, 1e12, "a number from 0 to 1e12"};
+inline constexpr Limits kPositive{1e-12, 1e12, "a number above 0, at most 1e12"};
 
 /// A table of a TOML file, read strictly: a value that is missing, misspelt, mistyped or out of its
 /// limits raises a Failure that names its key.

@@ -82,6 +82,10 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"phi = 30", "phi = 90", "stratum[1].phi: must be"},
         {"kh = 0.1", "kh = nan", "case.kh: must be"},
         {"[20, 10]]", "[inf, 10]]", "slip.points: point 2"},
+        // Too large a number is refused as that, not as one that is no finite number.
+        {"[20, 10]]", "[1e300, 10]]",
+         "slip.points: point 2 must be [x, y], two numbers of magnitude at most 1e12"},
+        {"c = 10, ", "c = 1e300, ", "stratum[1].c: must be a number from 0 to 1e12"},
         {"[[-10, 0], [0, 0]", "[[1, 0], [0, 0]", "ground: must run from left to right"},
         {"[20, 10]]", "[12, 6], [8, 7], [20, 10]]", "slip.points: must not turn back"},
         {"method = 0", "method = 21", "case.method: must be"},
