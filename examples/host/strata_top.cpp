@@ -64,9 +64,7 @@ std::optional<Parting> partingOver(double left, double right, const CShape& grou
     const std::optional<Edge> surface = topEdgeAt(ground, middle);
     if (!surface) return std::nullopt;
     const auto top = strataTopAt(strata, middle);
-    // A gap in the strata within the tolerance is one that strata drawn by hand leave; the library refuses a
-    // slip surface through it on its own.
-    if (!top) return right - left > kStrataTopTolerance ? std::optional(Parting{.x = left}) : std::nullopt;
+    if (!top) return Parting{.x = left};
 
     // Both are straight across the strip, so they lie farthest apart in y at one of its sides.
     const auto& [stratum, soilTop] = *top;
