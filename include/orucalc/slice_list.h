@@ -253,7 +253,8 @@ public:
     const CSlideDrawObj* slipSurface() const { return surface_ ? &*surface_ : nullptr; }
     /// Number of layers of all slices, the segments of arc bases included.
     int GetSliceDetailCount() const;
-    /// Whether some slice's base runs through no stratum, as through the air under an overhang.
+    /// Whether the base runs through no stratum somewhere: under an overhang, or across a gap between strata,
+    /// over which the cut makes no slice.
     bool hasBaseOutsideStrata() const;
     /// The slice on which a position acts, or -1. A shared boundary belongs to the slice on its right.
     int GetSliceIndexPosX(double x, double tolerance) const;
@@ -402,8 +403,10 @@ private:
     void takeSurface(const Sources& sources, bool fit);
     void findDirection();
     void cutStrips(const Sources& sources);
-    bool fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
-                   std::vector<DEVY>& records) const;
+    /// How a strip of the sliding mass was made into a slice.
+    enum class StripFill { Filled, NoSoil, NoLayer };
+    StripFill fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
+                        std::vector<DEVY>& records) const;
     void addWater(CSlice& slice, std::span<const DEVY> waterRecords) const;
     void findStrengthsAndLoads();
 
@@ -422,6 +425,7 @@ private:
     std::vector<std::vector<DEVY>> spareRooms_;  ///< Of the records of deleted slices.
     std::vector<double> boundaries_;
     double boundariesNeeded_ = 0;
+    bool hasSoillessGap_ = false;  ///< A strip between two slices of the last cut lies under no stratum.
     bool risesRight_ = false;
 
     CConditionList* conditions_ = nullptr;

@@ -74,6 +74,7 @@ int CSliceList::SetSliceArray(CConditionList* conditions, CCase* analysisCase, c
     if (!sources) return 0;
     conditions_ = conditions;
     case_ = analysisCase;
+    hasSoillessGap_ = false;
 
     // Given strata may lie under another ground than the case's, so the surface is then taken as it is.
     takeSurface(*sources, strata == nullptr);
@@ -131,19 +132,28 @@ void CSliceList::cutStrips(const Sources& sources) {
     slices_.reserve(boundaries_.size() - 1);
     std::vector<DEVY> records;
     SliceBase base;
+    bool soillessSinceLastSlice = false;
     for (int i = 1; i < countOf(boundaries_); ++i) {
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): strips are cut from a surface
         base = surface_->baseOf(boundaries_[i - 1], boundaries_[i], base);
         if (base.segment < 0) continue;
         CSlice& slice = slices_.emplace_back(spareRoom());
         slice.SetLeftRightX(boundaries_[i - 1], boundaries_[i]);
-        if (!fillSlice(slice, base, sources, records)) slices_.pop_back();
+        const StripFill fill = fillSlice(slice, base, sources, records);
+        if (fill == StripFill::Filled) {
+            hasSoillessGap_ = hasSoillessGap_ || soillessSinceLastSlice;
+            soillessSinceLastSlice = false;
+            continue;
+        }
+        slices_.pop_back();
+        // A strip without soil at an end of the surface is no part of the mass; one between slices is a gap.
+        if (fill == StripFill::NoSoil && !slices_.empty()) soillessSinceLastSlice = true;
     }
 }
 
-// False for a strip without soil. `records` is scratch space, which the slices of a cut share.
-bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
-                           std::vector<DEVY>& records) const {
+// `records` is scratch space, which the slices of a cut share.
+CSliceList::StripFill CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& sources,
+                                            std::vector<DEVY>& records) const {
     const double left = slice.GetLeftX();
     const double right = slice.GetRightX();
     slice.strengthType = base.strength;
@@ -153,7 +163,7 @@ bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& 
         if (stratum) stratum->GetDEVYArray(records, left, right, base.centreY);
     }
     if (crack_.isCollapseWall) crack_.line.GetDEVYArray(records, left, right, base.centreY);
-    if (records.empty()) return false;
+    if (records.empty()) return StripFill::NoSoil;
     slice.AppendDEVYArray(records);
     slice.SortDEVY();
     slice.DelSameDEVY();
@@ -162,14 +172,14 @@ bool CSliceList::fillSlice(CSlice& slice, const SliceBase& base, const Sources& 
     slice.setBaseArc(base.arc);
     if (!base.arc && coincide(*slice.GetLastDEVY(), chord, kOnBase)) slice.removeRecord(slice.GetTisoCount());
     slice.AddDEVY(chord);
-    if (hasNoLayer(slice)) return false;
+    if (hasNoLayer(slice)) return StripFill::NoLayer;
     // Before the water parts a layer, so that both parts inherit what it is made of.
     slice.SetHang(sources.strata);
 
     records.clear();
     if (sources.water) sources.water->GetDEVYArray(records, left, right, base.centreY);
     addWater(slice, records);
-    return true;
+    return StripFill::Filled;
 }
 
 void CSliceList::addWater(CSlice& slice, std::span<const DEVY> waterRecords) const {

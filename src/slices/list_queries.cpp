@@ -30,8 +30,9 @@ int CSliceList::GetSliceDetailCount() const {
 
 // The layer on the base is a gap when the record over it leaves a stratum that nothing enters below.
 bool CSliceList::hasBaseOutsideStrata() const {
-    return std::ranges::any_of(slices_,
-                               [](const CSlice& slice) { return slice.IsHang(slice.GetTisoCount() - 1); });
+    return hasSoillessGap_ || std::ranges::any_of(slices_, [](const CSlice& slice) {
+               return slice.IsHang(slice.GetTisoCount() - 1);
+           });
 }
 
 int CSliceList::GetSliceIndexPosX(double x, double tolerance) const {

@@ -208,6 +208,20 @@ TEST_F(Cutting, RefusesASurfaceThroughTheAirUnderAnOverhang) {
     };
     const std::pair<TestSection, CaseCheck> rows[] = {
         {TestSection(tall).circle({52.7533, 3.3967}, 2.29), CaseCheck::NoStrength},
+        // Across a gap of 5 mm between two strata, with a strength of the case's own that the data check
+        // lets through; and the same circle where the strata meet.
+        {TestSection({{0, 0}, {40, 0}})
+             .stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{})
+             .stratum({{20.005, 0}, {40, 0}, {40, -10}, {20.005, -10}}, Soil{})
+             .circle({20, 4}, 6, StrengthType::CaseSet)
+             .strengthSet(10, 30),
+         CaseCheck::NoStrength},
+        {TestSection({{0, 0}, {40, 0}})
+             .stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{})
+             .stratum({{20, 0}, {40, 0}, {40, -10}, {20, -10}}, Soil{})
+             .circle({20, 4}, 6, StrengthType::CaseSet)
+             .strengthSet(10, 30),
+         CaseCheck::Ok},
         // Wholly in the air between the wall, at x = 18, and the lip's face, at x = 20 − y / 3.
         {walled().circle({18.6, 2}, 0.4), CaseCheck::NoStrength},
         {walled().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
@@ -216,8 +230,9 @@ TEST_F(Cutting, RefusesASurfaceThroughTheAirUnderAnOverhang) {
         {lip().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
     };
     for (int row = 0; const auto& [given, check] : rows) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
         section = given;
-        EXPECT_EQ(list.CheckFsCalculatable(&section.list, &section.theCase), check) << "row " << row++;
+        EXPECT_EQ(list.CheckFsCalculatable(&section.list, &section.theCase), check);
     }
 }
 

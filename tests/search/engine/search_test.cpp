@@ -234,6 +234,17 @@ TEST(SearchRules, KeepNoPartOfACircleThatRunsThroughTheAirUnderAnOverhang) {
     leftEnds.clear();
     for (const CRepMeshPoint* trial : underWall.results()) leftEnds.push_back(trial->slipLine()->Left().x);
     EXPECT_THAT(leftEnds, ElementsAre(testing::DoubleNear(16 - std::sqrt(3.75), 1e-6)));
+
+    // A circle across a gap of 5 mm between two strata is not kept; where they meet, it is.
+    for (const double gap : {0.005, 0.0}) {
+        TestSection level({{0, 0}, {40, 0}});
+        level.stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{});
+        level.stratum({{20 + gap, 0}, {40, 0}, {40, -10}, {20 + gap, -10}}, Soil{});
+        BishopSearch across(std::move(level));
+        across.useCircles({20, 4}, {6, 6, 1});
+        across.run();
+        EXPECT_EQ(across.results().size(), gap > 0 ? 0U : 1U) << "gap " << gap;
+    }
 }
 
 TEST(SearchRules, ApplyLinesStrataAndRanges) {
