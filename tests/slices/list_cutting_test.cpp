@@ -206,22 +206,19 @@ TEST_F(Cutting, RefusesASurfaceThroughTheAirUnderAnOverhang) {
         wall.stratum({{0, 0}, {20, 0}, {18, 6}, {40, 6}, {40, -10}, {0, -10}}, Soil{});
         return wall;
     };
+    // Two strata under level ground, `gap` apart at x = 20, and a circle across them.
+    const auto acrossStrata = [](double gap) {
+        TestSection level({{0, 0}, {40, 0}});
+        level.stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{});
+        level.stratum({{20 + gap, 0}, {40, 0}, {40, -10}, {20 + gap, -10}}, Soil{});
+        return TestSection(level.circle({20, 4}, 6, StrengthType::CaseSet).strengthSet(10, 30));
+    };
     const std::pair<TestSection, CaseCheck> rows[] = {
         {TestSection(tall).circle({52.7533, 3.3967}, 2.29), CaseCheck::NoStrength},
         // Across a gap of 5 mm between two strata, with a strength of the case's own that the data check
         // lets through; and the same circle where the strata meet.
-        {TestSection({{0, 0}, {40, 0}})
-             .stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{})
-             .stratum({{20.005, 0}, {40, 0}, {40, -10}, {20.005, -10}}, Soil{})
-             .circle({20, 4}, 6, StrengthType::CaseSet)
-             .strengthSet(10, 30),
-         CaseCheck::NoStrength},
-        {TestSection({{0, 0}, {40, 0}})
-             .stratum({{0, 0}, {20, 0}, {20, -10}, {0, -10}}, Soil{})
-             .stratum({{20, 0}, {40, 0}, {40, -10}, {20, -10}}, Soil{})
-             .circle({20, 4}, 6, StrengthType::CaseSet)
-             .strengthSet(10, 30),
-         CaseCheck::Ok},
+        {acrossStrata(0.005), CaseCheck::NoStrength},
+        {acrossStrata(0), CaseCheck::Ok},
         // Wholly in the air between the wall, at x = 18, and the lip's face, at x = 20 − y / 3.
         {walled().circle({18.6, 2}, 0.4), CaseCheck::NoStrength},
         {walled().polyline({{18.5, 6}, {20.5, 2}, {24, 6}}), CaseCheck::Ok},
