@@ -28,7 +28,8 @@ int CSliceList::GetSliceDetailCount() const {
                    [](const CSlice& slice) { return slice.GetTisoCount() + (slice.baseArc() ? 1 : 0); });
 }
 
-// The layer on the base is a gap when the record over it leaves a stratum that nothing enters below.
+// A strip between slices without soil is a gap the cut left out; and the layer on a base is one when the
+// record over it leaves a stratum that nothing enters below.
 bool CSliceList::hasBaseOutsideStrata() const {
     return hasSoillessGap_ || std::ranges::any_of(slices_, [](const CSlice& slice) {
                return slice.IsHang(slice.GetTisoCount() - 1);
