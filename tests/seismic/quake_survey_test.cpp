@@ -99,8 +99,7 @@ TEST(QuakeCsv, AFailureIsReportedAndChangesNothing) {
     const std::string texts[] = {
         "a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n", "\na,0.01,1\n0,1\n",
         "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n",
-        // A time past the largest double, about 1.798e308: the third, 2 × 1e308, or
-        // the 181st, 180 × 1e306.
+        // A time past the largest double, about 1.798e308: the third, 2 × 1e308, or the 181st, 180 × 1e306.
         "a,1e308,1\n0,1\n1,2\n2,3\n", csvOf(1e306, 181),
         // Nothing, or no header: a first line without a name, a step and a factor.
         "", "\xEF\xBB\xBF", "\r\n", "no comma\n0,1\n", "0.00, 12.5\n0.01, 30.0\n0.02, -8.0\n",
