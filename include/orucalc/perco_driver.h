@@ -128,7 +128,7 @@ public:
 
     // Their result files, in this order. A missing or damaged file answers false, and none of it is kept.
 
-    /// Reads the element file.
+    /// Reads the element file. Steps that do not fit its counts of nodes and elements are dropped.
     bool Load_nelm(const CString& path);
     /// Reads the result header file.
     bool Load_nSFD(const CString& path);

@@ -37,6 +37,14 @@ bool keepTheirPlaces(const std::vector<double>& times, const std::vector<double>
     return true;
 }
 
+/// Whether the step has a value at each node and element of a mesh of these counts.
+bool fitsTheMesh(const ResultStepRec& step, int nodeCount, int elementCount) {
+    return std::ranges::all_of(step.nodal,
+                               [&](const auto& values) { return countOf(values) == nodeCount; }) &&
+           std::ranges::all_of(step.elemValue,
+                               [&](const auto& values) { return countOf(values) == elementCount; });
+}
+
 /// False when the file cannot be opened, or `read` finds it cut short or unsound.
 template <class Read>
 bool readFile(const CString& path, Read read) {
@@ -119,6 +127,13 @@ bool CPercoDriver::Load_nelm(const CString& path) {
         m_Elements = std::move(elements);
         m_MeshCoords.assign(1, Point2D());
         m_MeshCoords.insert(m_MeshCoords.end(), coordinates.begin(), coordinates.end());
+        // Steps of another mesh would give each node another node's values, so they and their contours go.
+        if (!std::ranges::all_of(m_Steps, [&](const ResultStepRec& step) {
+                return fitsTheMesh(step, header[kNodes], header[kElements]);
+            })) {
+            m_Steps.clear();
+            CreateResultContour();
+        }
     });
 }
 

@@ -131,6 +131,25 @@ TEST_F(SquareElement, RefusesTheStepsOfAnotherMesh) {
     EXPECT_FALSE(withoutMesh.Load_nSFR(file(stepFile())));
 }
 
+TEST_F(SquareElement, DropsItsStepsUnderAMeshOfOtherCounts) {
+    // The same element file again keeps them.
+    ASSERT_TRUE(driver.Load_nelm(file(elementFile())));
+    EXPECT_EQ(driver.m_Steps.size(), 2U);
+
+    const std::string square = bytesOf(0., 0., 10., 0., 10., 10., 0., 10.);
+    // A triangle would take the first three of the square's heads; two triangles, its velocity twice.
+    const std::string others[] = {
+        bytesOf(7, 3, 1, 0, 8, 9, 1, 2, 3, 0, 5) + bytesOf(0., 0., 10., 0., 0., 10.),
+        bytesOf(7, 4, 2, 0, 8, 9, 1, 2, 3, 0, 1, 3, 4, 0, 5, 5) + square};
+    for (const std::string& other : others) {
+        ASSERT_TRUE(driver.Load_nelm(file(elementFile())) && driver.Load_nSFR(file(stepFile())));
+        ASSERT_TRUE(driver.Load_nelm(file(other)));
+        EXPECT_TRUE(driver.m_Steps.empty());
+        EXPECT_EQ(driver.CreateWaterline_AllTime()->GetSize(), 0);
+        EXPECT_TRUE(driver.m_pContours[1]->empty());
+    }
+}
+
 // The stability pairs each step with a water line, and the host each result with an output time, by place.
 TEST_F(SquareElement, RefusesStepsAndWaterLinesOutOfTheirPlaces) {
     const struct {
