@@ -40,12 +40,11 @@ bool keepsItsDecimals(double value) {
     return written && std::abs(*written - value) <= 1e-12 * std::max(1.0, std::abs(value));
 }
 
-/// Whether the header can hold the step and the factor. A step not above 0 would give every sample the same
-/// time, or a time before the one before it. One of 0.0005 would be written as 0.001 and make the record last
-/// twice as long, and one of 0.0001 as 0.
-bool fitsTheHeader(const CQuakeSurvey& record) {
-    return record.m_timeStep > 0.0005 && keepsItsDecimals(record.m_timeStep) &&
-           keepsItsDecimals(record.m_factor);
+/// Whether the header can hold the step. A step not above 0 would give every sample the same time, or a time
+/// before the one before it. Its rounding would grow with every sample: one of 0.0005 would be written as
+/// 0.001 and make the record last twice as long, and one of 0.0001 as 0.
+bool keepsTheStep(double step) {
+    return step > 0.0005 && keepsItsDecimals(step);
 }
 
 /// "name, time step, factor". A first line of fewer fields is no header: "0.00, 12.5" would give a record
@@ -53,8 +52,10 @@ bool fitsTheHeader(const CQuakeSurvey& record) {
 bool readHeader(std::string_view line, CQuakeSurvey& record) {
     if (std::ranges::count(line, ',') < 2) return false;
     record.m_name = takeField(line);
+    // A factor of more decimals would come back rounded from the file that SaveCSV writes.
     return readOptionalNumber(takeField(line), record.m_timeStep) &&
-           readOptionalNumber(takeField(line), record.m_factor) && fitsTheHeader(record);
+           readOptionalNumber(takeField(line), record.m_factor) && keepsTheStep(record.m_timeStep) &&
+           keepsItsDecimals(record.m_factor);
 }
 
 bool readSample(std::string_view line, CQuakeSurvey& record) {
@@ -100,8 +101,10 @@ bool reportFailure(const char* text) {
 bool CQuakeSurvey::SaveCSV(const CString& path) const {
     // A comma or a line end in the name would shift the fields after it.
     const CString name = m_name.substr(0, m_name.find_first_of(",\r\n"));
-    // Else the file would not load, or would load as another record.
-    if (!fitsTheHeader(*this)) return reportFailure("Can't Save Data.");
+    // Else the file would not load, or would load as a record of other times. The factor, like each
+    // acceleration, is written to three decimals.
+    if (!keepsTheStep(m_timeStep) || !parseNumber(format("%.3f", m_factor)))
+        return reportFailure("Can't Save Data.");
 
     CFile file;
     file.appendText(format("%s, %.3f, %.3f\n", name, m_timeStep, m_factor));

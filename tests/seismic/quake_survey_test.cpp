@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <span>
 
@@ -139,12 +140,13 @@ TEST(QuakeCsv, ARecordThatLoadsSavesAndLoadsBackTheSame) {
     EXPECT_THAT(loaded, testing::ElementsAreArray(kept));
 }
 
-TEST(QuakeCsv, RefusesToSaveAStepOrFactorThatThreeDecimalsWouldChange) {
+TEST(QuakeCsv, RefusesToSaveAStepThatThreeDecimalsWouldChange) {
     const TemporaryFolder folder;
     RecordedMessages messages;
     const struct {
         double step, factor;
-    } cases[] = {{0.0001, 1}, {0.0005, 1}, {0.0025, 1}, {0.02 + 1e-9, 1}, {0, 1}, {-0.01, 1}, {0.02, 1.0005}};
+    } cases[] = {{0.0001, 1}, {0.0005, 1}, {0.0025, 1},         {0.02 + 1e-9, 1},
+                 {0, 1},      {-0.01, 1},  {0.02, std::nan("")}};
     for (const auto& [step, factor] : cases) {
         CQuakeSurvey record = sampleRecord();
         record.m_timeStep = step;
@@ -154,6 +156,11 @@ TEST(QuakeCsv, RefusesToSaveAStepOrFactorThatThreeDecimalsWouldChange) {
     }
     EXPECT_EQ(messages.shown.size(), std::size(cases));
     EXPECT_EQ(messages.lastText(), "Can't Save Data.");
+
+    // A factor that scales the record to a peak of 300 gal is written to three decimals, as the samples are.
+    const CQuakeSurvey scaled{.m_name = "a", .m_factor = 300 / 412.7, .m_samples = {{0, 412.7}}};
+    ASSERT_TRUE(scaled.SaveCSV(folder.path("a.csv")));
+    EXPECT_EQ(readFile(folder.path("a.csv")), "a, 0.020, 0.727\r\n0.000, 412.700\r\n");
 }
 
 TEST(QuakeSurvey, FindsItsPeakAndItsUndefinedSamples) {
