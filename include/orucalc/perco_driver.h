@@ -128,13 +128,15 @@ public:
 
     // Their result files, in this order. A missing or damaged file answers false, and none of it is kept.
 
-    /// Reads the element file.
+    /// Reads the element file. Steps that do not fit its counts of nodes and elements are dropped.
     bool Load_nelm(const CString& path);
     /// Reads the result header file.
     bool Load_nSFD(const CString& path);
-    /// Reads the result steps, and contours the current one.
+    /// Reads the result steps, and contours the current one. Steps of another mesh than Load_nelm's, or of
+    /// times that do not rise or are not the output times, are refused.
     bool Load_nSFR(const CString& path);
-    /// Reads the solver's water lines; the previous ones go in any case.
+    /// Reads the solver's water lines; the previous ones go in any case. Their times are checked as the
+    /// steps'.
     bool Load_nwl(const CString& path);
     /// In place of Load_nwl: makes every step's water line from its pressure heads, and answers the list.
     CShapeArray* CreateWaterline_AllTime();

@@ -35,11 +35,13 @@ public:
     bool IsValidData(int& firstBad, int& badCount) const;
 
     /// Writes "name, time step, factor" and then "time, acceleration" for each sample, with three
-    /// decimals. A failure is shown in a message box and answers false.
+    /// decimals. A step that three decimals would change fails, and so does writing. A failure is shown in a
+    /// message box and answers false.
     bool SaveCSV(const CString& path) const;
-    /// Replaces the record by such a file's; the times follow from the time step. A step not above 0, or
-    /// so large that a time passes the largest double, fails. A failure is shown in a message box, answers
-    /// false and leaves the record as it was.
+    /// Replaces the record by such a file's; the times follow from the time step. A file without that
+    /// header, a step not above 0 or so large that a time passes the largest double, and a step or factor
+    /// of more than three decimals fail. A failure is shown in a message box, answers false and leaves the
+    /// record as it was.
     bool LoadCSV(const CString& path);
 
     /// Appends a step of the sliding block.

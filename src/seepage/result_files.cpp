@@ -16,6 +16,35 @@ constexpr int kElements = 2;
 constexpr int kFinalList = 3;
 constexpr int kStoredTimes = 15;
 
+// Two times are one when they agree to the three decimals that the data file gives the solver.
+constexpr double kSameTime = 0.0005 + 1e-9;
+
+template <class Record>
+std::vector<double> timesOf(const std::vector<Record>& records) {
+    std::vector<double> times;
+    for (const Record& record : records) times.push_back(record.time);
+    return times;
+}
+
+/// Whether the times rise, each the same as the one at its place in `expected` when that is given. Results,
+/// water lines and output times are paired by their places, by the stability and by the host.
+bool keepTheirPlaces(const std::vector<double>& times, const std::vector<double>& expected) {
+    for (int i = 0; i < countOf(times); ++i) {
+        if (i > 0 && !(times[i] > times[i - 1])) return false;
+        if (!expected.empty() && !(hasIndex(expected, i) && std::abs(times[i] - expected[i]) <= kSameTime))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the step has a value at each node and element of a mesh of these counts.
+bool fitsTheMesh(const ResultStepRec& step, int nodeCount, int elementCount) {
+    return std::ranges::all_of(step.nodal,
+                               [&](const auto& values) { return countOf(values) == nodeCount; }) &&
+           std::ranges::all_of(step.elemValue,
+                               [&](const auto& values) { return countOf(values) == elementCount; });
+}
+
 /// False when the file cannot be opened, or `read` finds it cut short or unsound.
 template <class Read>
 bool readFile(const CString& path, Read read) {
@@ -73,10 +102,9 @@ ResultStepRec readStep(CArchive& in, int nodeCount, int elementCount) {
     return step;
 }
 
-std::unique_ptr<CSpWaterLevel> readWaterLine(CArchive& in) {
+std::unique_ptr<CSpWaterLevel> readWaterLine(CArchive& in, double& time) {
     int total = 0;
     int used = 0;
-    double time = 0;
     in(total, used, time);
     in.require(used >= 0 && used <= total, "count");
     auto water = std::make_unique<CSpWaterLevel>();
@@ -99,6 +127,13 @@ bool CPercoDriver::Load_nelm(const CString& path) {
         m_Elements = std::move(elements);
         m_MeshCoords.assign(1, Point2D());
         m_MeshCoords.insert(m_MeshCoords.end(), coordinates.begin(), coordinates.end());
+        // Steps of another mesh would give each node another node's values, so they and their contours go.
+        if (!std::ranges::all_of(m_Steps, [&](const ResultStepRec& step) {
+                return fitsTheMesh(step, header[kNodes], header[kElements]);
+            })) {
+            m_Steps.clear();
+            CreateResultContour();
+        }
     });
 }
 
@@ -118,8 +153,12 @@ bool CPercoDriver::Load_nSFD(const CString& path) {
 bool CPercoDriver::Load_nSFR(const CString& path) {
     return readFile(path, [this](CArchive& in) {
         const int count = IsTeijouKeisan() ? 1 : m_nSfd[kStoredTimes];
+        // Steps of another mesh would give each node another node's values.
+        in.require(m_nSfd[kNodes] == countOf(m_MeshCoords) - 1 && m_nSfd[kElements] == countOf(m_Elements),
+                   "mesh");
         std::vector<ResultStepRec> steps;
         while (countOf(steps) < count) steps.push_back(readStep(in, m_nSfd[kNodes], m_nSfd[kElements]));
+        in.require(IsTeijouKeisan() || keepTheirPlaces(timesOf(steps), timesOf(m_OutputTimes)), "time");
 
         m_Steps = std::move(steps);
         CreateResultContour();
@@ -131,7 +170,10 @@ bool CPercoDriver::Load_nwl(const CString& path) {
     return readFile(path, [this](CArchive& in) {
         const int count = std::max(m_nHeader[kOutputTimeCount], IsTeijouKeisan() ? 1 : 0);
         auto lines = std::make_unique<CShapeArray>();
-        while (lines->GetSize() < count) lines->Add(readWaterLine(in));
+        std::vector<double> times;
+        while (lines->GetSize() < count) lines->Add(readWaterLine(in, times.emplace_back()));
+        const auto expected = m_OutputTimes.empty() ? timesOf(m_Steps) : timesOf(m_OutputTimes);
+        in.require(IsTeijouKeisan() || keepTheirPlaces(times, expected), "time");
 
         m_pWaterLines = std::move(lines);
     });

@@ -1,7 +1,9 @@
 // An earthquake record as CSV text.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 #include "model/values/text_values.h"
 #include "orucalc/quake_survey.h"
@@ -32,12 +34,28 @@ bool readOptionalNumber(std::string_view field, double& value) {
     return number.has_value();
 }
 
+/// Whether the value reads back from its three decimals as itself, but for the last bits of a double.
+bool keepsItsDecimals(double value) {
+    const auto written = parseNumber(format("%.3f", value));
+    return written && std::abs(*written - value) <= 1e-12 * std::max(1.0, std::abs(value));
+}
+
+/// Whether the header can hold the step. A step not above 0 would give every sample the same time, or a time
+/// before the one before it. Its rounding would grow with every sample: one of 0.0005 would be written as
+/// 0.001 and make the record last twice as long, and one of 0.0001 as 0.
+bool keepsTheStep(double step) {
+    return step > 0.0005 && keepsItsDecimals(step);
+}
+
+/// "name, time step, factor". A first line of fewer fields is no header: "0.00, 12.5" would give a record
+/// named 0.00 of step 12.5.
 bool readHeader(std::string_view line, CQuakeSurvey& record) {
-    if (line.find(',') == line.npos) return true;
+    if (std::ranges::count(line, ',') < 2) return false;
     record.m_name = takeField(line);
-    // A step not above 0 would give every sample the same time, or a time before the one before it.
-    return readOptionalNumber(takeField(line), record.m_timeStep) && record.m_timeStep > 0 &&
-           readOptionalNumber(takeField(line), record.m_factor);
+    // A factor of more decimals would come back rounded from the file that SaveCSV writes.
+    return readOptionalNumber(takeField(line), record.m_timeStep) &&
+           readOptionalNumber(takeField(line), record.m_factor) && keepsTheStep(record.m_timeStep) &&
+           keepsItsDecimals(record.m_factor);
 }
 
 bool readSample(std::string_view line, CQuakeSurvey& record) {
@@ -65,10 +83,10 @@ std::optional<CQuakeSurvey> readRecord(const CString& path) {
     if (!file) return std::nullopt;
 
     CQuakeSurvey record;
-    auto readLine = readHeader;
-    for (const CString& line : linesOf(*file)) {
-        if (!readLine(line, record)) return std::nullopt;
-        readLine = readSample;
+    const std::vector<CString> lines = linesOf(*file);
+    if (lines.empty() || !readHeader(lines.front(), record)) return std::nullopt;
+    for (const CString& line : lines | std::views::drop(1)) {
+        if (!readSample(line, record)) return std::nullopt;
     }
     return record;
 }
@@ -83,6 +101,10 @@ bool reportFailure(const char* text) {
 bool CQuakeSurvey::SaveCSV(const CString& path) const {
     // A comma or a line end in the name would shift the fields after it.
     const CString name = m_name.substr(0, m_name.find_first_of(",\r\n"));
+    // Else the file would not load, or would load as a record of other times. The factor, like each
+    // acceleration, is written to three decimals.
+    if (!keepsTheStep(m_timeStep) || !parseNumber(format("%.3f", m_factor)))
+        return reportFailure("Can't Save Data.");
 
     CFile file;
     file.appendText(format("%s, %.3f, %.3f\n", name, m_timeStep, m_factor));

@@ -89,7 +89,7 @@ bool readEarthquake(const std::string& bytes) {
 }
 
 Seeds earthquakeSeeds() {
-    return {toCp932("地震波, 0.010, 1.5\r\n0.000, 12.5\r\n0.010, -3e2\r\n"), "no header\n0,1\n\n1,+2",
+    return {toCp932("地震波, 0.010, 1.5\r\n0.000, 12.5\r\n0.010, -3e2\r\n"), ", , \n0,1\n\n1,+2",
             "\xEF\xBB\xBF地震波, 0.010, 1.5\r\n0.000, 12.5\r\n"};
 }
 

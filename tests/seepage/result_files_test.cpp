@@ -13,16 +13,23 @@ protected:
         return bytesOf(7, nodes, elements, finalList, 8, 9, 1, 2, 3, lastNode, 5) +
                bytesOf(0., 0., 10., 0., 10., 10., 0., 10., 11, 12);
     }
-    static std::string headerFile(int times = 2) {
-        return bytesOf(3) + std::string(50, 'x') + bytesOf(0, 4, 1) + std::string(48, '\0') + bytesOf(times);
+    static std::string headerFile(int times = 2, int nodes = 4, int elements = 1) {
+        return bytesOf(3) + std::string(50, 'x') + bytesOf(0, nodes, elements) + std::string(48, '\0') +
+               bytesOf(times);
     }
     static std::string step(double time, double h) {
         return bytesOf(time, h, h, h, h, h, h, h - 10, h - 10, 1., 1., .3, .3, 21., 22., 23., .5, -.25) +
                std::string(28, '\xFF');
     }
+    /// A step of any size, its values all 1.
+    static std::string stepOfMesh(int nodes, int elements) {
+        std::string values;
+        for (int i = 0; i < 1 + 3 * nodes + 3 + 2 * elements; ++i) values += bytesOf(1.);
+        return values + std::string((nodes + 1) * 4 + 8, '\xFF');
+    }
     static std::string stepFile() { return step(2.26, 4) + step(12, 6); }
-    static std::string waterFile(int used = 2) {
-        return bytesOf(3, used, 2.26, 0., 4., 10., 4., 99., 99.) + bytesOf(2, 2, 12., 0., 6., 10., 6.);
+    static std::string waterFile(int used = 2, double first = 2.26, double second = 12) {
+        return bytesOf(3, used, first, 0., 4., 10., 4., 99., 99.) + bytesOf(2, 2, second, 0., 6., 10., 6.);
     }
 
     CString file(const std::string& bytes) const { return run.folder.write("file", bytes); }
@@ -108,6 +115,69 @@ TEST_F(SquareElement, IsSkippedWhenTheStepsAreOfASmallerMesh) {
     driver.m_Steps[0].nodal[1].pop_back();
     driver.CreateResultContour();
     EXPECT_TRUE(driver.m_pContours[1]->empty());
+}
+
+TEST_F(SquareElement, RefusesTheStepsOfAnotherMesh) {
+    const std::string before = storedBytes(driver);
+    for (const auto& [nodes, elements] : {std::pair{5, 1}, {3, 1}, {4, 2}, {4, 0}}) {
+        ASSERT_TRUE(driver.Load_nSFD(file(headerFile(2, nodes, elements))));
+        EXPECT_FALSE(driver.Load_nSFR(file(stepOfMesh(nodes, elements) + stepOfMesh(nodes, elements))))
+            << nodes << ' ' << elements;
+    }
+    EXPECT_EQ(storedBytes(driver), before);
+
+    CPercoDriver withoutMesh;
+    ASSERT_TRUE(withoutMesh.Load_nSFD(file(headerFile())));
+    EXPECT_FALSE(withoutMesh.Load_nSFR(file(stepFile())));
+}
+
+TEST_F(SquareElement, DropsItsStepsUnderAMeshOfOtherCounts) {
+    // The same element file again keeps them.
+    ASSERT_TRUE(driver.Load_nelm(file(elementFile())));
+    EXPECT_EQ(driver.m_Steps.size(), 2U);
+
+    const std::string square = bytesOf(0., 0., 10., 0., 10., 10., 0., 10.);
+    // A triangle would take the first three of the square's heads; two triangles, its velocity twice.
+    const std::string others[] = {
+        bytesOf(7, 3, 1, 0, 8, 9, 1, 2, 3, 0, 5) + bytesOf(0., 0., 10., 0., 0., 10.),
+        bytesOf(7, 4, 2, 0, 8, 9, 1, 2, 3, 0, 1, 3, 4, 0, 5, 5) + square};
+    for (const std::string& other : others) {
+        ASSERT_TRUE(driver.Load_nelm(file(elementFile())) && driver.Load_nSFR(file(stepFile())));
+        ASSERT_TRUE(driver.Load_nelm(file(other)));
+        EXPECT_TRUE(driver.m_Steps.empty());
+        EXPECT_EQ(driver.CreateWaterline_AllTime()->GetSize(), 0);
+        EXPECT_TRUE(driver.m_pContours[1]->empty());
+    }
+}
+
+// The stability pairs each step with a water line, and the host each result with an output time, by place.
+TEST_F(SquareElement, RefusesStepsAndWaterLinesOutOfTheirPlaces) {
+    const struct {
+        std::vector<OutputTimeRec> outputs;
+        double first, second;
+        bool sound;
+    } cases[] = {
+        {{}, 2.26, 12, true},
+        {{}, 12, 2.26, false},
+        {{}, 2.26, 2.26, false},
+        {{}, 3, 13, true},  // the water lines then follow the steps
+        {{{2.26}, {12}}, 2.26, 12, true},
+        {{{2.26}, {12}}, 12, 2.26, false},
+        {{{2.26}, {12}}, 2.2604, 11.9996, true},  // the data file gives the solver three decimals
+        {{{2.26}, {12}}, 2.261, 12, false},
+        {{{2.26}, {12}}, 2.26, 13, false},
+        {{{2.26}, {12}, {24}}, 2.26, 12, true},
+        {{{2.26}}, 2.26, 12, false},
+    };
+    std::pair kept{2.26, 12.0};
+    for (const auto& [outputs, first, second, sound] : cases) {
+        driver.m_OutputTimes = outputs;
+        EXPECT_EQ(driver.Load_nSFR(file(step(first, 4) + step(second, 6))), sound) << first << ' ' << second;
+        EXPECT_EQ(driver.Load_nwl(file(waterFile(2, first, second))), sound) << first << ' ' << second;
+        if (sound) kept = {first, second};
+        EXPECT_EQ(std::pair(driver.m_Steps.at(0).time, driver.m_Steps.at(1).time), kept)
+            << first << ' ' << second;
+    }
 }
 
 TEST_F(SquareElement, KeepsNothingOfADamagedFile) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <filesystem>
+#include <span>
+
 #include "model/files/document_version.h"
 #include "support/archives.h"
 #include "support/recorders.h"
@@ -62,7 +66,7 @@ TEST(QuakeCsv, SurvivesOutAndIn) {
 TEST(QuakeCsv, SkipsBlankLinesAndIgnoresTheTimeColumn) {
     const TemporaryFolder folder;
     CQuakeSurvey record = sampleRecord();
-    ASSERT_TRUE(record.LoadCSV(folder.write("a.csv", "no comma\n7, 1.0005\n\n \r\n9,-2,extra\n")));
+    ASSERT_TRUE(record.LoadCSV(folder.write("a.csv", ", , \n7, 1.0005\n\n \r\n9,-2,extra\n")));
     EXPECT_EQ(record.m_name, "");
     EXPECT_EQ(record.m_factor, 1);
     EXPECT_EQ(record.m_samples, (Point2DArray{{0, 1.001}, {0.02, -2}}));
@@ -93,21 +97,70 @@ TEST(QuakeCsv, AFailureIsReportedAndChangesNothing) {
     RecordedMessages messages;
     CQuakeSurvey record = sampleRecord();
     const std::string before = storedBytes(record);
-    const std::string texts[] = {"a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n",
-                                 "t,acc\n0,1\n", "\na,0.01,1\n0,1\n", "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n",
-                                 // A time past the largest double, about 1.798e308: the third, 2 × 1e308, or
-                                 // the 181st, 180 × 1e306.
-                                 "a,1e308,1\n0,1\n1,2\n2,3\n", csvOf(1e306, 181)};
+    const std::string texts[] = {
+        "a,0.01,1\n0,1\n0.01,x\n", "a,0.01,1\n5\n", "a,0.01,1\n0,nan\n", "t,acc\n0,1\n", "\na,0.01,1\n0,1\n",
+        "a,0,1\n0,1\n0,2\n", "a,-0.01,1\n0,1\n",
+        // A time past the largest double, about 1.798e308: the third, 2 × 1e308, or the 181st, 180 × 1e306.
+        "a,1e308,1\n0,1\n1,2\n2,3\n", csvOf(1e306, 181),
+        // Nothing, or no header: a first line without a name, a step and a factor.
+        "", "\xEF\xBB\xBF", "\r\n", "no comma\n0,1\n", "0.00, 12.5\n0.01, 30.0\n0.02, -8.0\n",
+        // What three decimals would write as another step or factor.
+        "a,0.0001,1\n0,1\n", "a,0.0005,1\n0,1\n", "a,0.0025,1\n", "a,0.01,1.0005\n0,1\n"};
     for (const std::string& text : texts) {
         EXPECT_FALSE(record.LoadCSV(folder.write("a.csv", text))) << text.substr(0, 40);
     }
     EXPECT_FALSE(record.LoadCSV(folder.path("missing.csv")));
     EXPECT_EQ(storedBytes(record), before);
-    EXPECT_EQ(messages.shown.size(), 10U);
+    EXPECT_EQ(messages.shown.size(), std::size(texts) + 1);
     EXPECT_EQ(messages.lastText(), "Can't Load Data.");
 
     EXPECT_FALSE(record.SaveCSV(folder.path("missing/a.csv")));
     EXPECT_EQ(messages.lastText(), "Can't Save Data.");
+}
+
+TEST(QuakeCsv, ARecordThatLoadsSavesAndLoadsBackTheSame) {
+    const TemporaryFolder folder;
+    const RecordedMessages quiet;
+    const std::string kept[] = {"a, 0.001, 1\n0, 0.0004\n0, -0.0016\n", "b, 0.0050, 0.125\n0, 1e3\n",
+                                "c, 0.3, -2.5\n0, 1\n", csvOf(1e306, 3), "d, , \n0, 2.0005\n"};
+    // Three decimals would write these steps as 0.001 and 0.003.
+    const std::string refused[] = {"e, 0.0005, 1\n0, 1\n0, 2\n", "f, 0.0025, 1\n0, 1\n"};
+    std::vector<std::string> loaded;
+    for (const auto& texts : {std::span<const std::string>(kept), std::span<const std::string>(refused)}) {
+        for (const std::string& text : texts) {
+            CQuakeSurvey record;
+            if (!record.LoadCSV(folder.write("a.csv", text))) continue;
+            loaded.push_back(text);
+            CQuakeSurvey reloaded;
+            ASSERT_TRUE(record.SaveCSV(folder.path("b.csv")) && reloaded.LoadCSV(folder.path("b.csv")))
+                << text;
+            EXPECT_EQ(storedBytes(reloaded), storedBytes(record)) << text;
+        }
+    }
+    EXPECT_THAT(loaded, testing::ElementsAreArray(kept));
+}
+
+TEST(QuakeCsv, RefusesToSaveAStepThatThreeDecimalsWouldChange) {
+    const TemporaryFolder folder;
+    RecordedMessages messages;
+    const struct {
+        double step, factor;
+    } cases[] = {{0.0001, 1}, {0.0005, 1}, {0.0025, 1},         {0.02 + 1e-9, 1},
+                 {0, 1},      {-0.01, 1},  {0.02, std::nan("")}};
+    for (const auto& [step, factor] : cases) {
+        CQuakeSurvey record = sampleRecord();
+        record.m_timeStep = step;
+        record.m_factor = factor;
+        EXPECT_FALSE(record.SaveCSV(folder.path("a.csv"))) << step << ' ' << factor;
+        EXPECT_FALSE(std::filesystem::exists(folder.path("a.csv"))) << step << ' ' << factor;
+    }
+    EXPECT_EQ(messages.shown.size(), std::size(cases));
+    EXPECT_EQ(messages.lastText(), "Can't Save Data.");
+
+    // A factor that scales the record to a peak of 300 gal is written to three decimals, as the samples are.
+    const CQuakeSurvey scaled{.m_name = "a", .m_factor = 300 / 412.7, .m_samples = {{0, 412.7}}};
+    ASSERT_TRUE(scaled.SaveCSV(folder.path("a.csv")));
+    EXPECT_EQ(readFile(folder.path("a.csv")), "a, 0.020, 0.727\r\n0.000, 412.700\r\n");
 }
 
 TEST(QuakeSurvey, FindsItsPeakAndItsUndefinedSamples) {
