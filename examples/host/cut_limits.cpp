@@ -198,8 +198,8 @@ std::vector<CSlideDrawObj> cutParts(const Section& section, const CDPoint& centr
     const double given = boundariesOf(section, part.surface);
     if (given > kMost) {
         throw Failure(
-            format("search.radius: %s meets the strata and the water at %.0f boundaries at any slice "
-                   "width, and a cut makes at most %d",
+            format("search.radius: %s would be cut at %.0f boundaries at any slice width, at the "
+                   "points and crossings of the strata and the water, and a cut makes at most %d",
                    circle, given, kMost));
     }
     throw Failure(format("case.slice_width: %s would be cut at %.0f boundaries, and a cut makes at most %d",
