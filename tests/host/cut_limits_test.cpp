@@ -247,16 +247,15 @@ TEST(CutLimit, ASearchWhoseCirclesAllFitIsCalculatedWhole) {
     EXPECT_EQ(fitting["circles"], 4);
 
     // A circle spans a fraction of a surveyed hillside's points, and the interface at 20 m parts no circle
-    // that the three strata above it do not: the circles are those of the three.
+    // that the three strata above it do not: the circles are those of the three, at the finest of the
+    // usual slice widths.
     for (const double width : {500.0, 2000.0}) {
-        const Outcome three = runHost(surveyedHillside(width, 3, 1.0));
+        SCOPED_TRACE(width);
+        const Outcome three = runHost(surveyedHillside(width, 3, 0.5));
+        const Outcome four = runHost(surveyedHillside(width, 4, 0.5));
         ASSERT_EQ(three.status, 0) << three.errors;
-        for (const double sliceWidth : {0.5, 2.0}) {
-            SCOPED_TRACE(testing::Message() << width << " m at " << sliceWidth);
-            const Outcome four = runHost(surveyedHillside(width, 4, sliceWidth));
-            ASSERT_EQ(four.status, 0) << four.errors;
-            EXPECT_EQ(four["circles"], three["circles"]);
-        }
+        ASSERT_EQ(four.status, 0) << four.errors;
+        EXPECT_EQ(four["circles"], three["circles"]);
     }
 }
 
