@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -60,6 +61,80 @@ toml::table dividedStageCircle() {
     section.insert_or_assign("slip",
                              toml::table{{"circle", toml::table{{"x", -7.96}, {"y", 34.21}, {"r", 33.71}}}});
     return section;
+}
+
+/// A search on level ground at y = 10 over two strata 20 m wide, the left one heavier, about centres at
+/// (20, 15) and (21, 15) with radii 12 and 13. The circle (20, 15) of radius 13 leaves the ground at x = 8
+/// and 32, and is a vertex at its lowest point, x = 20, where the strata meet; its cut counts these 3
+/// boundaries and ceil(12 / spacing) for each half of its chord. Each stratum's top has `topPoints` points.
+toml::table levelSearch(double sliceWidth, int topPoints = 2) {
+    toml::array ground;
+    toml::array strata;
+    for (const double left : {0.0, 20.0}) {
+        toml::array polygon;
+        for (int i = 0; i < topPoints; ++i)
+            polygon.push_back(toml::array{left + 20.0 * i / (topPoints - 1), 10.0});
+        for (int i = left == 0 ? 0 : 1; i < topPoints; ++i) ground.push_back(*polygon.get(i));
+        polygon.push_back(toml::array{left + 20, 0.0});
+        polygon.push_back(toml::array{left, 0.0});
+        strata.push_back(toml::table{{"name", left == 0 ? "left" : "right"},
+                                     {"polygon", polygon},
+                                     {"unit_weight", 20.0 - left / 10},
+                                     {"c", 10.0},
+                                     {"phi", 20.0}});
+    }
+    return toml::table{{"ground", ground},
+                       {"stratum", strata},
+                       {"case", toml::table{{"method", 5}, {"slice_width", sliceWidth}, {"rounding", false}}},
+                       {"search", toml::table{{"x", toml::array{20.0, 21.0, 1.0}},
+                                              {"y", toml::array{15.0, 15.0, 1.0}},
+                                              {"radius", toml::array{12.0, 13.0, 1.0}}}}};
+}
+
+/// A surveyed hillside `width` m wide that rises 12 % of it over its middle two fifths: 300 points with
+/// ±0.1 m of noise, and strata down to interfaces parallel to the ground at 2, 8 and 20 m (as many as
+/// `strata` asks for), each of 300 points, over a bottom at a fifth of the width below the foot. The
+/// centres stand 60 to 90 m above the middle of the slope, the radii run from 20 to 150 m by 10 m.
+toml::table surveyedHillside(double width, int strata, double sliceWidth) {
+    constexpr int kPoints = 300;
+    const double height = 0.12 * width;
+    const auto heightAt = [&](double x) {
+        const double t = std::clamp((x / width - 0.3) / 0.4, 0.0, 1.0);
+        return height * t * t * (3 - 2 * t);
+    };
+    const auto line = [&](double depth) {
+        toml::array points;
+        for (int i = 0; i < kPoints; ++i) {
+            const double x = width * i / (kPoints - 1);
+            points.push_back(toml::array{x, heightAt(x) + 0.1 * std::sin(7.3 * i * i) - depth});
+        }
+        return points;
+    };
+    const double depths[] = {0, 2, 8, 20};
+    toml::array layers;
+    for (int k = 0; k < strata; ++k) {
+        toml::array polygon = line(depths[k]);
+        if (k + 1 < strata) {
+            toml::array below = line(depths[k + 1]);
+            for (int i = kPoints - 1; i >= 0; --i) polygon.push_back(*below.get(i));
+        } else {
+            polygon.push_back(toml::array{width, -0.2 * width});
+            polygon.push_back(toml::array{0.0, -0.2 * width});
+        }
+        layers.push_back(toml::table{{"name", format("layer %d", k + 1).c_str()},
+                                     {"polygon", polygon},
+                                     {"unit_weight", 18.0 + k},
+                                     {"c", 5.0 + 10 * k},
+                                     {"phi", 25.0 + 3 * k}});
+    }
+    const double middle = width / 2;
+    return toml::table{
+        {"ground", line(0)},
+        {"stratum", layers},
+        {"case", toml::table{{"method", 5}, {"slice_width", sliceWidth}}},
+        {"search", toml::table{{"x", toml::array{middle - 20, middle + 20, 20.0}},
+                               {"y", toml::array{heightAt(middle) + 60, heightAt(middle) + 90, 10.0}},
+                               {"radius", toml::array{20.0, 150.0, 10.0}}}}};
 }
 
 TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAndTheLimit) {
@@ -140,6 +215,48 @@ TEST(CutLimit, WhatItAcceptsIsCalculatedWhole) {
     ASSERT_EQ(straight.status, 0) << straight.errors;
     EXPECT_EQ(straight["slices"], wedge(1.0)["slices"]);
     EXPECT_EQ(straight["fs"], wedge(1.0)["fs"]);
+}
+
+TEST(CutLimit, ASearchIsRefusedForACircleThatNeedsTooManyWithItsCountAndWhatToChange) {
+    const struct {
+        const char* what;
+        toml::table section;
+        const char* refusal;
+    } searches[] = {
+        // 3 + 2 * ceil(10,909.09) at 1.1 mm.
+        {"regular boundaries", levelSearch(0.0011),
+         "case.slice_width: the circle about (20.000, 15.000) of radius 13.000 would be cut at 21823 "
+         "boundaries, and a cut makes at most 20000\n"},
+        // Points 1.1 mm apart, of which the 21,818 between x = 8 and 32 lie in the mass at any width.
+        {"points of the strata", levelSearch(1.0, 18182), "search.radius: the circle about (20.000, 15.000)"},
+    };
+    for (const auto& [what, section, refusal] : searches) {
+        SCOPED_TRACE(what);
+        const Outcome result = runHost(section);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(result.errors, HasSubstr(refusal));
+        EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);
+    }
+}
+
+TEST(CutLimit, ASearchWhoseCirclesAllFitIsCalculatedWhole) {
+    // 3 + 2 * ceil(12 / 1.21 mm) = 19,839 for the widest circle: a bound over the whole grid said more.
+    const Outcome fitting = runHost(levelSearch(0.00121));
+    ASSERT_EQ(fitting.status, 0) << fitting.errors;
+    EXPECT_EQ(fitting["circles"], 4);
+
+    // A circle spans a fraction of a surveyed hillside's points, and the interface at 20 m parts no circle
+    // that the three strata above it do not: the circles are those of the three, at the finest of the
+    // usual slice widths.
+    for (const double width : {500.0, 2000.0}) {
+        SCOPED_TRACE(width);
+        const Outcome three = runHost(surveyedHillside(width, 3, 0.5));
+        const Outcome four = runHost(surveyedHillside(width, 4, 0.5));
+        ASSERT_EQ(three.status, 0) << three.errors;
+        ASSERT_EQ(four.status, 0) << four.errors;
+        EXPECT_EQ(four["circles"], three["circles"]);
+    }
 }
 
 }  // namespace
