@@ -90,8 +90,8 @@ Change backAnalyse(Document& document) {
 
     const ScopedValue searchMode(arcCase.backAnalysis.on, true);
     const ScopedValue filterMode(arcCase.resultKey.backAnalysis, true);
-    const CRepMesh* grid = document.search->search();
-    if (grid && grid->IsParfect()) {
+    document.search->search();
+    if (document.search->searchedWhole()) {
         arcCase.SerialResult(&arcCase.resultList);
         arcCase.CalcCFai();
         CCalcSelectReverse().CFaiDlgShow(&arcCase, strata, unknown.names());
