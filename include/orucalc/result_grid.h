@@ -84,8 +84,8 @@ public:
 
     /// Chooses the governing trials by the key and contours them; null without a positive interval. A cell
     /// gets nothing when a corner lacks a node, a governing circle or a value, or has a safety factor outside
-    /// (0, 100]; it gets at most 1,000 lines, from the first multiple of the interval above its lowest
-    /// corner.
+    /// (0, 100]; it gets lines at 1,000 levels at most, from the first multiple of the interval above its
+    /// lowest corner.
     CShapeArray* CreateContour(const CRepeateKey* resultKey);
     /// The contour lines or painted bands; null when there are none.
     CShapeArray* GetContourArray() const { return contours_.get(); }
