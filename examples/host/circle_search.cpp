@@ -1,5 +1,6 @@
 #include "examples/host/circle_search.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "examples/host/failure.h"
@@ -79,6 +80,14 @@ CRepMesh* CircleSearch::search() {
     return setting.CalcRepeate(nullptr, nullptr, false, nullptr, nullptr);
 }
 
+bool CircleSearch::searchedWhole() const {
+    const CRepMesh* grid = arcCase_.GetResultMesh();
+    if (!grid || !grid->IsParfect()) return false;
+    return std::ranges::all_of(holdersOf(arcCase_.GetChildReps()), [](const CArcSetRadius* holder) {
+        return holder->resultMesh() && holder->resultMesh()->IsParfect();
+    });
+}
+
 void CircleSearch::run(Report& report) {
     requireSearchedMethodData(section_, arcCase_.resultKey);
     const auto start = std::chrono::steady_clock::now();
@@ -92,8 +101,8 @@ void CircleSearch::run(Report& report) {
 
 void CircleSearch::review(Report& report) {
     const CRepeateKey& key = arcCase_.resultKey;
+    if (!searchedWhole()) throw Failure("search: cancelled");
     CRepMesh& grid = *arcCase_.GetResultMesh();
-    if (!grid.IsParfect()) throw Failure("search: cancelled");
 
     if (grid.highlighted) std::exchange(grid.highlighted, nullptr)->shown = false;
     grid.CreateContour(&key);

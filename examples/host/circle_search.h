@@ -17,6 +17,9 @@ public:
 
     /// Runs the active setting, and leaves the grid as it comes; null when the setting is unusable.
     CRepMesh* search();
+    /// Whether the last search ran to its end. Cancelled while tracking, it leaves its first grid finished
+    /// and only the child grid then being searched unfinished.
+    bool searchedWhole() const;
     void run(Report& report) override;
     /// Lists, reports and contours the last run's circles as the result key now asks; may raise a Failure.
     void review(Report& report);

@@ -37,7 +37,8 @@ protected:
 };
 
 /// One circle for each radius of `range`, through two pass points. It has no centre grid: its result is
-/// one column of centres on the points' perpendicular bisector.
+/// one column of centres on the points' perpendicular bisector. It is not tracked: a child grid of it is a
+/// radius setting without radii, which tries no circle.
 class CArcSetPass2 : public CArcSetRadius {
 public:
     /// Set by GetInitialRad, and cleared when GetNextRad has given the one radius.

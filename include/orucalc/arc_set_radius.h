@@ -193,7 +193,11 @@ private:
     CRepeatList* list_ = nullptr;
 };
 
-/// A search whose radii reach a range of depths below the ground.
+/// A search over a grid of centres whose radii are d + D for the depths D of the range, d being the centre's
+/// distance to the nearest point of the ground, negative inside the strata. D is thus measured from that
+/// point into the ground, along the line through it and the centre: across a slope rather than down. A circle
+/// that dips below the ground more than once is measured part by part, and a part shallower than the minimum
+/// is not kept.
 class CArcSetDepth : public CArcSetRadius {
 public:
     SettingKind WhatKind2() const override { return SettingKind::Depth; }

@@ -54,7 +54,8 @@ public:
 
     /// Says whether the search ran to its end.
     void SetParfect(bool finished) { finished_ = finished; }
-    /// Whether the search ran to its end.
+    /// Whether the search of this grid ran to its end. A search cancelled in its tracking leaves its first
+    /// grid finished: test the child grids too.
     bool IsParfect() const { return finished_; }
 
     /// Remembers the key, and chooses every node's governing trial by it.
@@ -81,7 +82,10 @@ public:
     /// Stores or loads the nodes. A loaded grid has no contours until CreateContour.
     void Serialize(CArchive& ar);
 
-    /// Chooses the governing trials by the key and contours them; null without a positive interval.
+    /// Chooses the governing trials by the key and contours them; null without a positive interval. A cell
+    /// gets nothing when a corner lacks a node, a governing circle or a value, or has a safety factor outside
+    /// (0, 100]; it gets lines at 1,000 levels at most, from the first multiple of the interval above its
+    /// lowest corner.
     CShapeArray* CreateContour(const CRepeateKey* resultKey);
     /// The contour lines or painted bands; null when there are none.
     CShapeArray* GetContourArray() const { return contours_.get(); }

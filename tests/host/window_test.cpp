@@ -25,6 +25,7 @@
 #include "res/dialogs/search_settings.h"
 #include "res/dialogs/strengths.h"
 #include "support/dialog_driver.h"
+#include "support/impatient_view.h"
 
 namespace oru::test {
 namespace {
@@ -379,6 +380,47 @@ TEST_F(HostWindowTest, ACancelledSearchLeavesAnUnfinishedGrid) {
     EXPECT_FALSE(arcCase.GetResultMesh()->GetContourArray());
     EXPECT_EQ(window.status(), "search: cancelled");
     EXPECT_TRUE(window.menuBar()->isEnabled());
+}
+
+TEST_F(HostWindowTest, ASearchCancelledInItsTrackingIsNoResult) {
+    CArcSetRadius& setting = *search.settings().GetActiveArcset(&arcCase);
+    setting.centres.x = {23, 27, 2};  // the least factor lies on the right edge of these 3 × 3 centres
+    setting.centres.y = {42, 46, 2};
+    setting.centres.reset_flag();
+    setting.range = {20, 34, 2};
+    setting.tracking = {.halfPitch = true, .perimeterGrids = 1};
+    setting.SetDataPtr(&section.analysisCase, &section.conditions, &arcCase, &search.settings());
+    const auto searchCancelledAfter = [&](int nodes) {
+        ImpatientView impatient(nodes);
+        return setting.CalcRepeate(nullptr, &impatient.view, false, nullptr, nullptr);
+    };
+    const auto reviewed = [&] {
+        host::Report report;
+        try {
+            search.review(report);
+        } catch (const host::Failure& failure) {
+            return std::string(failure.what());
+        }
+        return std::string("reviewed");
+    };
+    const auto childFinished = [&] {
+        std::vector<bool> finished;
+        for (const CArcSetRadius* holder : holdersOf(arcCase.GetChildReps()))
+            finished.push_back(holder->resultMesh()->IsParfect());
+        return finished;
+    };
+
+    // 9 nodes in the first grid, 9 in the perimeter grid, then 25 at half the pitch.
+    ASSERT_TRUE(searchCancelledAfter(0)->IsParfect());
+    ASSERT_EQ(childFinished(), (std::vector{true, true}));
+    EXPECT_EQ(reviewed(), "reviewed");
+    for (const auto& [nodes, children] : {std::pair(11, std::vector{false}), {20, {true, false}}}) {
+        SCOPED_TRACE(nodes);
+        ASSERT_TRUE(searchCancelledAfter(nodes)->IsParfect());  // the first grid did run to its end
+        ASSERT_EQ(childFinished(), children);
+        EXPECT_TRUE(setting.interrupted);
+        EXPECT_EQ(reviewed(), "search: cancelled");
+    }
 }
 
 TEST_F(HostWindowTest, DrawsALineAsItIsClickedAndDropsTheResultThatItOutdates) {

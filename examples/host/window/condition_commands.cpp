@@ -90,8 +90,8 @@ Change backAnalyse(Document& document) {
 
     const ScopedValue searchMode(arcCase.backAnalysis.on, true);
     const ScopedValue filterMode(arcCase.resultKey.backAnalysis, true);
-    const CRepMesh* grid = document.search->search();
-    if (grid && grid->IsParfect()) {
+    // A setting that cannot be searched answers null and leaves the earlier result.
+    if (document.search->search() && document.search->searchedWhole()) {
         arcCase.SerialResult(&arcCase.resultList);
         arcCase.CalcCFai();
         CCalcSelectReverse().CFaiDlgShow(&arcCase, strata, unknown.names());
