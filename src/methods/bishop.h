@@ -57,7 +57,7 @@ private:
     bool solveNormal();
     bool solveSeismic();
     bool solveTanPhi(bool seismic, double factor);
-    /// The factor that the prepared slices give, found as `KeisanFs` finds it but without countermeasures.
+    /// The root that the prepared slices lead the iteration of `KeisanFs` to, without countermeasures.
     std::optional<double> factorOfTerms(bool seismic);
     bool keepResistingAt(bool seismic, double factor);
     void applyAnchors(double factor);
