@@ -110,6 +110,17 @@ TEST_F(Inversions, ABackCalculatedStrengthIsOneThatGivesItsTarget) {
     }
 }
 
+TEST_F(Inversions, ABackCalculationLeavesItsSumsInTheList) {
+    // Bishop's f is 1: tan φ = (Fs T − S − c Σl) / Σ(N − U), over the list's totals and unknown sums.
+    Calculation calc(busy(StrengthType::CaseSet), 5);
+    const double tanPhi = calc.driver.KeisanTFFromC(nullptr, 6, 1.1);
+    ASSERT_NE(tanPhi, kUndefined);
+    const UnknownStrengthSums& sums = calc.list->unknownSums;
+    EXPECT_NEAR(
+        (1.1 * calc.list->GetTotalT() - calc.list->GetTotalS() - 6 * sums.length) / sums.effectiveNormal,
+        tanPhi, kExact);
+}
+
 TEST_F(Inversions, NoInversionAimsAtAFactorNotAboveZero) {
     for (const int method : {0, 5}) {
         for (const double fs : {0.0, -1.0}) {
