@@ -57,7 +57,7 @@ private:
     bool solveNormal();
     bool solveSeismic();
     bool solveTanPhi(bool seismic, double factor);
-    /// The root that the prepared slices lead the iteration of `KeisanFs` to, without countermeasures.
+    /// The root at which the iteration of `KeisanFs` ends on the prepared slices, without countermeasures.
     std::optional<double> factorOfTerms(bool seismic);
     bool keepResistingAt(bool seismic, double factor);
     void applyAnchors(double factor);

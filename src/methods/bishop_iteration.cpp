@@ -17,8 +17,9 @@ constexpr double kFactorTolerance = 1e-5;
 constexpr double kTanPhiTolerance = 1e-6;
 /// Half the last of the three decimals that a factor is given with.
 constexpr double kTargetTolerance = 5e-4;
-/// Where substitution converges slowly, a step of 1e-5 can still be some 1e-3 short of the root.
-constexpr double kRootTolerance = 1e-8;
+/// Where substitution converges slowly, a step of 1e-5 can still be some 1e-3 short of the root, which the
+/// secant method then finds from there and this much beyond.
+constexpr double kRootStep = 1e-3;
 
 // Substitution gains a factor of about sin²α a pass, so a base of 80° needs some hundreds.
 constexpr int kMaxPasses = 1000;
@@ -38,14 +39,13 @@ enum class Runaway { Fails, Continues };
 
 /// Successive substitution, unrounded: each trial factor is the one that the last gave.
 template <class Residual>
-std::optional<double> substitute(double factor, Runaway runaway, Residual residualAt,
-                                 double tolerance = kFactorTolerance) {
+std::optional<double> substitute(double factor, Runaway runaway, Residual residualAt) {
     const ScopedRounding exact(false);
     for (int pass = -1; pass < kMaxPasses; ++pass) {  // the starting value is not counted
         const double residual = residualAt(factor);
         if (!isvalids(residual) || (runaway == Runaway::Fails && runsAway(pass, residual))) break;
         factor -= residual;
-        if (std::abs(residual) <= tolerance) return factor;
+        if (std::abs(residual) <= kFactorTolerance) return factor;
     }
     return std::nullopt;
 }
@@ -143,11 +143,10 @@ std::optional<double> CCalcBishop::factorOfTerms(bool seismic) {
         return seismic ? residualOf(trial, correction_ * sum.resistingSeismic, sum.GetTTe())
                        : residualOf(trial, correction_ * sum.resisting, sum.driving);
     };
-    const auto factor = seismic
-                            ? substitute(kFirstSeismicFactor, Runaway::Continues, residualAt, kRootTolerance)
-                            : substitute(kFirstNormalFactor, Runaway::Fails, residualAt, kRootTolerance);
+    const auto factor = seismic ? substitute(kFirstSeismicFactor, Runaway::Continues, residualAt)
+                                : substitute(kFirstNormalFactor, Runaway::Fails, residualAt);
     if (!factor || isFalseRoot(seismic, *factor)) return std::nullopt;
-    return factor;
+    return secant(*factor + kRootStep, *factor, residualAt);
 }
 
 // The target solves F = f S(F) / T, but so may other factors, and put back the strength leads the iteration

@@ -110,6 +110,17 @@ TEST_F(Inversions, ABackCalculatedStrengthIsOneThatGivesItsTarget) {
     }
 }
 
+TEST_F(Inversions, AStrengthWhoseIterationConvergesSlowlyIsStillAnAnswer) {
+    // On Fredlund and Krahn's circle at tan φ / Fs = 1.22 a pass takes only some 1 % off the distance to
+    // the root, and the iteration of the factor, which stops at a step of 1e-5, ends 0.001 short of it.
+    CSliceList::m_regDist = 2;
+    const auto section = TestSection({{0, 60}, {60, 60}, {140, 20}, {180, 20}}, {120, 600, 20}, 60)
+                             .circle({120, 90}, 80, StrengthType::CaseSet);
+    const double c = Calculation(section, 5).driver.KeisanCFromTF(nullptr, 2.44, 2);
+    ASSERT_NE(c, kUndefined);
+    EXPECT_NEAR(fsWithStrength(section, 5, c, 2.44), 2, 0.002);
+}
+
 TEST_F(Inversions, ABackCalculationLeavesItsSumsInTheList) {
     // Bishop's f is 1: tan φ = (Fs T − S − c Σl) / Σ(N − U), over the list's totals and unknown sums.
     Calculation calc(busy(StrengthType::CaseSet), 5);
