@@ -21,8 +21,8 @@ constexpr const char* kNoSheetStrength =
     "[ジオテキスタイル材料] フローに戻り\n設計引っ張り強さを設定してください。";
 constexpr const char* kNoPullOutData = "[設計条件] フローに戻り\n補正係数・摩擦抵抗などを設定してください。";
 constexpr const char* kSheetOutOfStrata =
-    "ジオテキスタイルの中点がどの地層にもないため、引抜き抵抗のc・φを地層から取れません。\n"
-    "長さを見直すか、c・φを入力してください。";
+    "ジオテキスタイルの中点がどの地層にもないため、地層のC,φを引抜き抵抗に使用できません。\n"
+    "長さを見直すか、C,φを入力してください。";
 
 bool refuse(const CString& problem) {
     showMessageBox({.text = problem, .icon = MessageBox::Icon::Information});

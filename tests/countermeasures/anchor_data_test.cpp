@@ -203,9 +203,10 @@ TEST(AnchorChecks, ASheetWhoseMiddleLiesInNoStratumIsNamed) {
         const RecordedMessages messages;
         if (6 + length / 2 > 30) {  // its middle beyond the strata
             EXPECT_FALSE(design.data.IsHaitiDataCheckGeotextile(LoadingMode::Both));
-            EXPECT_EQ(messages.lastText(),
-                      "ジオテキスタイルの中点がどの地層にもないため、引抜き抵抗のc・φを地層から取れません。\n"
-                      "長さを見直すか、c・φを入力してください。(No. 1)");
+            EXPECT_EQ(
+                messages.lastText(),
+                "ジオテキスタイルの中点がどの地層にもないため、地層のC,φを引抜き抵抗に使用できません。\n"
+                "長さを見直すか、C,φを入力してください。(No. 1)");
             sheet.m_geoC = 0;  // the wedge's own strength, entered
             sheet.m_geoPhi = 30;
         }
