@@ -22,6 +22,7 @@ class CRepMeshPoint;
 class CSliceList;
 class CSlideDrawObj;
 class CSpSlideFace;
+class CSpStratum;
 class CSpTopograph;
 class CWnd;
 class ViewInf;
@@ -180,6 +181,9 @@ public:
     double GetTp(const CAnchor* sheet, bool quake, double length, double sigmaV) const;
     /// The cohesion (kN/m²) and friction angle (degrees) that hold a geotextile.
     void GetGeotextCFai(const CAnchor* sheet, double& c, double& phi) const;
+    /// The stratum at the middle of a placed geotextile, whose strength holds it when it takes the strata's;
+    /// null when no stratum lies there.
+    const CSpStratum* geotextileStratum(const CAnchor& sheet) const;
 
     // ---- Drawing and export
 

@@ -20,6 +20,9 @@ constexpr const char* kNoPlacingOrder = "打設順番を入力してください
 constexpr const char* kNoSheetStrength =
     "[ジオテキスタイル材料] フローに戻り\n設計引っ張り強さを設定してください。";
 constexpr const char* kNoPullOutData = "[設計条件] フローに戻り\n補正係数・摩擦抵抗などを設定してください。";
+constexpr const char* kSheetOutOfStrata =
+    "ジオテキスタイルの中点がどの地層にもないため、地層のC,φを引抜き抵抗に使用できません。\n"
+    "長さを見直すか、C,φを入力してください。";
 
 bool refuse(const CString& problem) {
     showMessageBox({.text = problem, .icon = MessageBox::Icon::Information});
@@ -72,11 +75,19 @@ bool CAnchorData::IsHaitiOrderCheck() {
 bool CAnchorData::IsHaitiDataCheckGeotextile(LoadingMode loading) {
     const CAnchorArray sheets = m_areaArray.GetFullAreaAnchor();
     if (sheets.empty()) return refuse(kNoSheets);
+    // A sheet that runs out of the strata far enough finds no strength at its middle, and has no entered
+    // one to fall back on: that, and not the design conditions, is what it lacks.
+    const auto outOfStrata = [&](const CAnchor& sheet) {
+        const bool placed = sheet.m_headPt.IsValidPoint() && sheet.m_tipPt.IsValidPoint();
+        const bool entered = isvalids(sheet.m_geoC) && isvalids(sheet.m_geoPhi);
+        return m_bGeoCFaiStratum && placed && !entered && !geotextileStratum(sheet);
+    };
     return checkEach(sheets, [&](const CAnchor& sheet, int number) -> CString {
         for (const bool quake : {false, true}) {
             if (!sheet.m_bUse || !isComputed(loading, quake)) continue;
             if (!isvalids(sheet.GetTA(quake))) return numbered(kNoSheetStrength, number);
-            if (!isvalids(GetTp(&sheet, quake, 1, 1))) return kNoPullOutData;
+            if (isvalids(GetTp(&sheet, quake, 1, 1))) continue;
+            return outOfStrata(sheet) ? numbered(kSheetOutOfStrata, number) : kNoPullOutData;
         }
         return {};
     });

@@ -59,14 +59,17 @@ CountermeasureSums forcesOnSlip(const CAnchor& sheet, double designForce, Anchor
 
 }  // namespace
 
+const CSpStratum* CAnchorData::geotextileStratum(const CAnchor& sheet) const {
+    if (!sheet.m_headPt.IsValidPoint() || !sheet.m_tipPt.IsValidPoint()) return nullptr;
+    const CShapeArray* strata = ground() ? ground()->GetPolyArray() : nullptr;
+    return strata ? strata->findStratum((sheet.m_headPt + sheet.m_tipPt) / 2, false) : nullptr;
+}
+
 void CAnchorData::GetGeotextCFai(const CAnchor* sheet, double& c, double& phi) const {
     c = sheet->m_geoC;
     phi = sheet->m_geoPhi;
-    if (!m_bGeoCFaiStratum || !sheet->m_headPt.IsValidPoint() || !sheet->m_tipPt.IsValidPoint()) return;
-
-    const CShapeArray* strata = ground() ? ground()->GetPolyArray() : nullptr;
-    const CDPoint middle = (sheet->m_headPt + sheet->m_tipPt) / 2;
-    if (const CSpStratum* stratum = strata ? strata->findStratum(middle, false) : nullptr) {
+    if (!m_bGeoCFaiStratum) return;
+    if (const CSpStratum* stratum = geotextileStratum(*sheet)) {
         c = stratum->GetPropValue(StratumProperty::Cohesion);
         phi = stratum->GetPropValue(StratumProperty::FrictionAngle);
     }

@@ -12,13 +12,26 @@ double CCalcBase::resistanceLacking(bool seismic, double fs) const {
                    : fs / correction_ * sum.driving - sum.resisting;
 }
 
+namespace {
+
+/// A safety factor that an inversion can aim at: no slip is held at a factor of 0 or below.
+bool isTarget(double fs) {
+    return isvalids(fs) && fs > 0;
+}
+
+}  // namespace
+
+bool CCalcBase::backCalculatesSeismic() const {
+    return analysisCase().GetQuake() == LoadingMode::Seismic;
+}
+
 /// What the slices of unknown strength must resist. Leaves the coefficients of their c and tan φ in the list.
 std::optional<double> CCalcBase::resistanceNeeded(CSliceList& list, CCalcInfo& info, double fs) {
     bind(list, info);
-    const bool seismic = analysisCase().GetQuake() == LoadingMode::Seismic;
+    const bool seismic = backCalculatesSeismic();
     if (!seismic) kh_ = 0;
     backCalculating_ = true;
-    if (!isvalids(fs) || !isvalids(kh_) || !CalcCore(seismic, fs)) return std::nullopt;
+    if (!isTarget(fs) || !isvalids(kh_) || !CalcCore(seismic, fs)) return std::nullopt;
 
     UnknownStrengthSums& sums = list.unknownSums;
     sums.effectiveNormal = round(sums.effectiveNormal, Quantity::ResistingForce);
@@ -33,6 +46,7 @@ double CCalcBase::KeisanTFFromC(CSliceList& list, CCalcInfo& info, double c, dou
     const auto needed = isvalids(c) ? resistanceNeeded(list, info, fs) : std::nullopt;
     if (!needed) return kUndefined;
     const double tanPhi = quotient(*needed - c * list.unknownSums.length, list.unknownSums.effectiveNormal);
+    if (!isvalids(tanPhi) || !givesTarget(fs, c, tanPhi)) return kUndefined;
     return raw ? tanPhi : CUnitFilter::GetRoundRevTanFai(tanPhi);
 }
 
@@ -42,6 +56,7 @@ double CCalcBase::KeisanCFromTF(CSliceList& list, CCalcInfo& info, double tanPhi
     const auto needed = isvalids(tanPhi) ? resistanceNeeded(list, info, fs) : std::nullopt;
     if (!needed) return kUndefined;
     const double c = quotient(*needed - tanPhi * list.unknownSums.effectiveNormal, list.unknownSums.length);
+    if (!isvalids(c) || !givesTarget(fs, c, tanPhi)) return kUndefined;
     return raw ? c : CUnitFilter::GetRoundRevC(c);
 }
 
@@ -53,12 +68,12 @@ bool CCalcBase::KeisanReverse(CSliceList& list, CCalcInfo& info, double& c0, dou
 
 double CCalcBase::KeisanKhReverse(CSliceList& list, CCalcInfo& info, double fs, StrengthKind strength) {
     bind(list, info);
-    return isvalids(fs) ? yieldCoefficient(fs, strength) : kUndefined;
+    return isTarget(fs) ? yieldCoefficient(fs, strength) : kUndefined;
 }
 
 double CCalcBase::yieldAfterFsPr(CSliceList& list, CCalcInfo& info, double fs, StrengthKind strength) {
     if (!holdsNormalResults_ || &list != list_) return KeisanKhReverse(list, info, fs, strength);
-    return isvalids(fs) ? yieldCoefficient(fs, strength) : kUndefined;
+    return isTarget(fs) ? yieldCoefficient(fs, strength) : kUndefined;
 }
 
 double CCalcBase::yieldCoefficient(double fs, StrengthKind strength) {

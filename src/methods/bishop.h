@@ -35,6 +35,7 @@ protected:
     bool evaluateForPlan(ByLoading planned) override;
     double requiredForce(bool seismic, double planned, double correction) const override;
     double yieldCoefficient(double fs, StrengthKind strength) override;
+    bool givesTarget(double fs, double c, double tanPhi) override;
 
     /// Sums all that does not depend on the factor, and adds the terms of every slice in the range.
     virtual bool SetSliceParamAll();
@@ -56,6 +57,8 @@ private:
     bool solveNormal();
     bool solveSeismic();
     bool solveTanPhi(bool seismic, double factor);
+    /// The root at which the iteration of `KeisanFs` ends on the prepared slices, without countermeasures.
+    std::optional<double> factorOfTerms(bool seismic);
     bool keepResistingAt(bool seismic, double factor);
     void applyAnchors(double factor);
     /// Whether the last pass left a slice with a negative mα.

@@ -6,6 +6,7 @@
 
 #include "methods/anchor_forces.h"
 #include "methods/bishop.h"
+#include "platform/base/scoped.h"
 
 namespace oru {
 namespace {
@@ -14,6 +15,11 @@ constexpr double kFirstNormalFactor = 1.24;
 constexpr double kFirstSeismicFactor = 1.14;
 constexpr double kFactorTolerance = 1e-5;
 constexpr double kTanPhiTolerance = 1e-6;
+/// Half the last of the three decimals that a factor is given with.
+constexpr double kTargetTolerance = 5e-4;
+/// Where substitution converges slowly, a step of 1e-5 can still be some 1e-3 short of the root, which the
+/// secant method then finds from there and this much beyond.
+constexpr double kRootStep = 1e-3;
 
 // Substitution gains a factor of about sin²α a pass, so a base of 80° needs some hundreds.
 constexpr int kMaxPasses = 1000;
@@ -128,6 +134,44 @@ bool CCalcBishop::solveSeismic() {
 
 bool CCalcBishop::solveFactors(bool seismic) {
     return solveNormal() && (!seismic || !isvalids(kh_) || solveSeismic());
+}
+
+std::optional<double> CCalcBishop::factorOfTerms(bool seismic) {
+    const auto residualAt = [&](double trial) {
+        if (!CalcCore2(seismic, trial, 0)) return kUndefined;
+        const RESULTSLICE& sum = totals();
+        return seismic ? residualOf(trial, correction_ * sum.resistingSeismic, sum.GetTTe())
+                       : residualOf(trial, correction_ * sum.resisting, sum.driving);
+    };
+    const auto factor = seismic ? substitute(kFirstSeismicFactor, Runaway::Continues, residualAt)
+                                : substitute(kFirstNormalFactor, Runaway::Fails, residualAt);
+    if (!factor || isFalseRoot(seismic, *factor)) return std::nullopt;
+    return secant(*factor + kRootStep, *factor, residualAt);
+}
+
+// The target solves F = f S(F) / T, but so may other factors, and put back the strength leads the iteration
+// to the root that it reaches from its start, or to none. Only the target makes the strength an answer.
+bool CCalcBishop::givesTarget(double fs, double c, double tanPhi) {
+    // What these passes write is put back, so the list shows the back-calculation.
+    const ScopedValue keptTerms(terms_);
+    const ScopedValue keptTotals(totals());
+    const ScopedValue keptSums(list().unknownSums);
+    std::vector<RESULTSLICE> results;
+    results.reserve(terms_.size());
+    for (const Terms& slice : terms_) results.push_back(*slice.result);
+    const ScopeExit restoreResults([&] {
+        for (std::size_t i = 0; i < results.size(); ++i) *keptTerms.saved()[i].result = results[i];
+    });
+    const ScopedValue asGiven(backCalculating_, false);
+
+    for (Terms& slice : terms_) {
+        if (!slice.strength.sought) continue;
+        slice.strength.c = c;
+        slice.strength.tanPhi = tanPhi;
+        slice.cohesionWidth = slice.soughtCohesionWidth;
+    }
+    const auto factor = factorOfTerms(backCalculatesSeismic());
+    return factor && std::abs(*factor - fs) <= kTargetTolerance;
 }
 
 /// Leaves the list's unknown sums as they are at the tan φ that gives the factor.

@@ -84,6 +84,9 @@ protected:
     /// The force that lifts the factor to `planned`; `correction` multiplies the resisting force.
     virtual double requiredForce(bool seismic, double planned, double correction) const;
     virtual double yieldCoefficient(double fs, StrengthKind strength);
+    /// Whether c and tan φ, just found for the slices of unknown strength, give them the factor `fs`. A
+    /// resisting force that is linear in c and tan φ and does not depend on the factor always does.
+    virtual bool givesTarget(double /*fs*/, double /*c*/, double /*tanPhi*/) { return true; }
 
     // A method may take a run of slices as one. `range_` counts in such merged indices.
 
@@ -101,6 +104,8 @@ protected:
     const CCalcInfo& info() const { return *info_; }
     CCase& analysisCase() const { return *info_->analysisCase; }
     bool caseIsSeismic() const { return hasSeismic(analysisCase().GetQuake()); }
+    /// Strength is back-calculated under seismic loading only when the case has no other.
+    bool backCalculatesSeismic() const;
     /// A value measured towards +x, as measured from the toe towards the head.
     double towardsHead(double value) const { return list_->IsRightUpper() ? value : -value; }
 

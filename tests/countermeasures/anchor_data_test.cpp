@@ -193,6 +193,28 @@ TEST(AnchorChecks, GeotextilesAreCheckedForTheLoadingsInUse) {
               "[ジオテキスタイル材料] フローに戻り\n設計引っ張り強さを設定してください。(No. 1)");
 }
 
+TEST(AnchorChecks, ASheetWhoseMiddleLiesInNoStratumIsNamed) {
+    // Beyond the wedge's edge at x = 30 the sheet adds no anchorage: both hold with their strength of 300.
+    const double factor = 1 + 300 * 1.1547 / 366.03;  // sin 30° tan 30° + cos 30°
+    for (const double length : {40.0, 10000.0}) {
+        SCOPED_TRACE(length);
+        AnchorDesign design(wedge(), ANC_FLOW_GEOTEXTILE);
+        CAnchor& sheet = place(design.data, levelSheet({6, 6}, length));
+        const RecordedMessages messages;
+        if (6 + length / 2 > 30) {  // its middle beyond the strata
+            EXPECT_FALSE(design.data.IsHaitiDataCheckGeotextile(LoadingMode::Both));
+            EXPECT_EQ(
+                messages.lastText(),
+                "ジオテキスタイルの中点がどの地層にもないため、地層のC,φを引抜き抵抗に使用できません。\n"
+                "長さを見直すか、C,φを入力してください。(No. 1)");
+            sheet.m_geoC = 0;  // the wedge's own strength, entered
+            sheet.m_geoPhi = 30;
+        }
+        EXPECT_TRUE(design.data.IsHaitiDataCheckGeotextile(LoadingMode::Both));
+        EXPECT_NEAR(design.factor(), factor, 0.002);
+    }
+}
+
 TEST(AnchorPrintFlag, OnlySwitchesTenToTwelveAskForSlices) {
     for (int number = 1; number <= 15; ++number) {
         CAnchorPrintFlag flag;

@@ -79,6 +79,77 @@ TEST_F(Inversions, ASteepToeDoesNotLeadTheFrictionToAFalseRoot) {
     }
 }
 
+TEST_F(Inversions, ABackCalculatedStrengthIsOneThatGivesItsTarget) {
+    // Fredlund and Krahn's slope and circle, in feet and pounds. Under so much friction mα turns negative
+    // at the toe, and the strength that solves the equation at the target leads the iteration elsewhere.
+    CSliceList::m_regDist = 2;
+    const auto section = TestSection({{0, 60}, {60, 60}, {140, 20}, {180, 20}}, {120, 600, 20}, 60)
+                             .circle({120, 90}, 80, StrengthType::CaseSet);
+    constexpr double kShown = 5e-4;  // a factor is given to three decimals
+    for (const int method : {0, 5, 6}) {
+        for (const double tanPhi : {0.5, 1.0, 1.5, 2.0, 5.0}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", tan φ " << tanPhi);
+            const double c = Calculation(section, method).driver.KeisanCFromTF(nullptr, tanPhi, 1.2);
+            if (c == kUndefined) {
+                EXPECT_GT(tanPhi, 1);  // which every method answers
+                continue;
+            }
+            EXPECT_NEAR(fsWithStrength(section, method, c, tanPhi), 1.2, kShown);
+        }
+        for (const double fs : {1.2, 2.0}) {
+            for (const double c : {-3000.0, 0.0, 3000.0}) {
+                SCOPED_TRACE(testing::Message() << "method " << method << ", Fs " << fs << ", c " << c);
+                const double tanPhi = Calculation(section, method).driver.KeisanTFFromC(nullptr, c, fs);
+                if (tanPhi == kUndefined) {
+                    EXPECT_NE(c, 0);
+                    continue;
+                }
+                EXPECT_NEAR(fsWithStrength(section, method, c, tanPhi), fs, kShown);
+            }
+        }
+    }
+}
+
+TEST_F(Inversions, AStrengthWhoseIterationConvergesSlowlyIsStillAnAnswer) {
+    // On Fredlund and Krahn's circle at tan φ / Fs = 1.22 a pass takes only some 1 % off the distance to
+    // the root, and the iteration of the factor, which stops at a step of 1e-5, ends 0.001 short of it.
+    CSliceList::m_regDist = 2;
+    const auto section = TestSection({{0, 60}, {60, 60}, {140, 20}, {180, 20}}, {120, 600, 20}, 60)
+                             .circle({120, 90}, 80, StrengthType::CaseSet);
+    const double c = Calculation(section, 5).driver.KeisanCFromTF(nullptr, 2.44, 2);
+    ASSERT_NE(c, kUndefined);
+    EXPECT_NEAR(fsWithStrength(section, 5, c, 2.44), 2, 0.002);
+}
+
+TEST_F(Inversions, ABackCalculationLeavesItsSumsInTheList) {
+    // Bishop's f is 1: tan φ = (Fs T − S − c Σl) / Σ(N − U), over the list's totals and unknown sums.
+    Calculation calc(busy(StrengthType::CaseSet), 5);
+    const double tanPhi = calc.driver.KeisanTFFromC(nullptr, 6, 1.1);
+    ASSERT_NE(tanPhi, kUndefined);
+    const UnknownStrengthSums& sums = calc.list->unknownSums;
+    EXPECT_NEAR(
+        (1.1 * calc.list->GetTotalT() - calc.list->GetTotalS() - 6 * sums.length) / sums.effectiveNormal,
+        tanPhi, kExact);
+}
+
+TEST_F(Inversions, NoInversionAimsAtAFactorNotAboveZero) {
+    for (const int method : {0, 5}) {
+        for (const double fs : {0.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", Fs " << fs);
+            Calculation calc(busy(StrengthType::CaseSet).strengthSet(5, 20), method);
+            double c0 = 0, tanPhi0 = 0;
+            EXPECT_FALSE(calc.driver.KeisanReverse(nullptr, &c0, &tanPhi0, fs));
+            EXPECT_EQ(c0, kUndefined);
+            EXPECT_EQ(tanPhi0, kUndefined);
+            EXPECT_EQ(calc.driver.KeisanCFromTF(nullptr, 0.3, fs), kUndefined);
+            EXPECT_EQ(calc.driver.KeisanTFFromC(nullptr, 5, fs), kUndefined);
+            EXPECT_EQ(calc.driver.KeisanKhReverse(nullptr, fs, false), kUndefined);
+            calc.driver.KeisanFsPr(nullptr, nullptr, nullptr, nullptr, 1.2, 1, nullptr);
+            EXPECT_EQ(calc.driver.yieldAfterFsPr(nullptr, fs, false), kUndefined);
+        }
+    }
+}
+
 TEST_F(Inversions, BothInterceptsGiveTheTargetUnderTheCasesLoading) {
     const auto normal = busy(StrengthType::CaseSet);
     for (const auto& section : {normal, TestSection(normal).seismic(0.15, LoadingMode::Seismic)}) {
