@@ -62,9 +62,8 @@ void addStratum(const Table& table, Section& section) {
 /// body, naming the stratum, the other one, if any, and a point of the fault.
 void requireOneSoilBody(CSpTopograph& ground, const std::vector<Table>& strata) {
     CShapeArray& polygons = *ground.GetPolyArray();
-    // Once more after a joint is closed, which may bring a lens onto the top of its stratum.
-    auto fault = findSoilBodyFault(ground, polygons);
-    if (!fault && closeHairlineJoints(polygons)) fault = findSoilBodyFault(ground, polygons);
+    closeHairlineJoints(polygons);
+    const auto fault = findSoilBodyFault(ground, polygons);
     if (!fault) return;
     const auto name = [&](int index) { return format("\"%s\"", strata[index].text("name")); };
     const CString at = format("(%g, %g)", fault->at.x, fault->at.y);
