@@ -95,6 +95,21 @@ bool haveHairlineOverlaps(const std::vector<geos::Geometry>& strata) {
     return false;
 }
 
+/// Which strata lie within another, all but a hairline of them: a lens borders its host on no joint, so
+/// an edge of one is never led through a vertex of the other, however near.
+std::vector<bool> lensesOf(const std::vector<geos::Geometry>& strata) {
+    std::vector<bool> lenses(strata.size(), false);
+    for (int j = 1; j < countOf(strata); ++j) {
+        for (int i = 0; i < j; ++i) {
+            const geos::Geometry common = geos::intersection(strata[i], strata[j]);
+            if (geos::sizeOf(common) < kNoArea || isHairline(common)) continue;
+            if (isHairline(geos::difference(strata[i], strata[j]))) lenses[i] = true;
+            if (isHairline(geos::difference(strata[j], strata[i]))) lenses[j] = true;
+        }
+    }
+    return lenses;
+}
+
 }  // namespace
 
 std::optional<SoilBodyFault> findSoilBodyFault(const CShape& ground, const CShapeArray& strata) {
@@ -139,14 +154,18 @@ bool closeHairlineJoints(CShapeArray& strata) {
     // Every vertex within the tolerance of another becomes one node with it, and every edge is led
     // through the nodes that lie within the tolerance of it, so that neighbouring edges coincide.
     // A hair more than the tolerance, so that a gap the check lets through at its very width is closed too.
+    // A lens keeps its own edges, and lends none of its vertices to its host's.
     SharedNodes nodes(kSoilBodyTolerance * (1 + 1e-6));
+    const std::vector<bool> lenses = lensesOf(areas);
     std::vector<std::vector<CDPoint>> snapped;
-    for (const CShape* stratum : strata)
-        snapped.push_back(stratum ? nodes.snap(stratum->points()) : geos::Line{});
+    for (int i = 0; i < strata.GetSize(); ++i) {
+        const CShape* stratum = strata.GetAt(i);
+        snapped.push_back(stratum && !lenses[i] ? nodes.snap(stratum->points()) : geos::Line{});
+    }
     bool moved = false;
     for (int i = 0; i < strata.GetSize(); ++i) {
         CShape* stratum = strata.GetAt(i);
-        if (!stratum) continue;
+        if (!stratum || lenses[i]) continue;
         std::vector<CDPoint> outline = nodes.outlineThrough(snapped[i]);
         if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
         if (outline == stratum->points()) continue;

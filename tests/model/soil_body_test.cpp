@@ -145,5 +145,18 @@ TEST(SoilBody, MakesStrataThatMissEachOtherByAHairlineMeet) {
     }
 }
 
+TEST(SoilBody, ALensKeepsItsEdgesWhenTheJointsAroundItAreClosed) {
+    // A lens 5 mm under the slope, y = 90 − x / 2, within the upper stratum, whose joint with the lower
+    // one misses by 5 mm. Led through the lens's vertices, the slope of the upper stratum would run along
+    // the lens's top, where nothing tells which of the two is meant.
+    const Points lens = {{80, 49.995}, {120, 29.995}, {120, 20}, {80, 20}};
+    CShapeArray strata = strataOf({upper(), lowerFrom(9.995), lens});
+    EXPECT_TRUE(closeHairlineJoints(strata));
+    EXPECT_EQ(strata.GetAt(0)->points(), upper());
+    EXPECT_EQ(strata.GetAt(1)->points(), lowerFrom(10));
+    EXPECT_EQ(strata.GetAt(2)->points(), lens);
+    EXPECT_FALSE(findSoilBodyFault(CShape(kSlope), strata));
+}
+
 }  // namespace
 }  // namespace oru::test
