@@ -58,12 +58,13 @@ void addStratum(const Table& table, Section& section) {
     section.ground().addStratum(readStratum(table, soils, index));
 }
 
-/// Makes strata that miss each other, or cross, by a hairline meet, and refuses those that are not one soil
-/// body, naming the stratum, the other one, if any, and a point of the fault.
+/// Refuses strata that are not one soil body, naming the stratum, the other one, if any, and a point of the
+/// fault, and makes those that miss each other, or cross, by a hairline meet. The strata are checked as
+/// drawn first, so that a fault is told where the user drew it, not where closing the joints moved it.
 void requireOneSoilBody(CSpTopograph& ground, const std::vector<Table>& strata) {
     CShapeArray& polygons = *ground.GetPolyArray();
-    closeHairlineJoints(polygons);
-    const auto fault = findSoilBodyFault(ground, polygons);
+    auto fault = findSoilBodyFault(ground, polygons);
+    if (!fault && closeHairlineJoints(polygons)) fault = findSoilBodyFault(ground, polygons);
     if (!fault) return;
     const auto name = [&](int index) { return format("\"%s\"", strata[index].text("name")); };
     const CString at = format("(%g, %g)", fault->at.x, fault->at.y);

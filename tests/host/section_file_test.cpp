@@ -293,6 +293,20 @@ TEST(SectionFile, StrataThatAreNotOneSoilBodyAreRefusedInOneLineThatNamesThemAnd
         {withStrata({block, pointsOf({{80, 50}, {120, 30}, {120, 20}, {80, 20}})}),
          "stratum[2].polygon: \"copy\" lies within \"soil 1\" and runs along its top at ("},
         {withStrata({block, block}), "stratum[2].polygon: \"copy\" covers the same ground as \"soil 1\""},
+        // Strata 4 cm apart at x = 90, which a hairline closing would have folded: the lower one's vertex
+        // (179.7, 10.017387) lies 0.0103 from the upper one's (179.698492, 10.007155), but within 0.01 of
+        // both its edges. The fault is told as drawn: a gap, not a stratum that crosses itself.
+        {withStrata({pointsOf({{0, 60},
+                               {60, 60},
+                               {140, 20},
+                               {180, 20},
+                               {180, 9.902296},
+                               {179.748744, 10.05113},
+                               {179.698492, 10.007155},
+                               {179.59799, 10.097347},
+                               {0, 6.905002}}),
+                     pointsOf({{0, 6.905002}, {179.7, 10.017387}, {180, 9.902296}, {180, 0}, {0, 0}})}),
+         "stratum[2].polygon: a gap between \"soil 1\" and \"copy\" at ("},
         {withStrata({block, pointsOf({{100, 50}, {190, 50}, {190, 10}, {100, 10}})}),
          "stratum[2].polygon: \"copy\" overlaps \"soil 1\" at ("},
     };
