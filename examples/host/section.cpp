@@ -85,6 +85,11 @@ void requireOneSoilBody(CSpTopograph& ground, const std::vector<Table>& strata) 
             problem = stratum + " lies within " + name(fault->other) + " and runs along its top at " + at +
                       ", where the order of the strata would choose between them";
             break;
+        case SoilBodyFault::Kind::Thin:
+            problem =
+                stratum + " is nowhere wider than 0.01, as at " + at +
+                ", and would be lost where the strata that miss each other by a hairline are made to meet";
+            break;
         case SoilBodyFault::Kind::SameSoil:
             problem = stratum + " covers the same ground as " + name(fault->other) + ", as at " + at;
             break;

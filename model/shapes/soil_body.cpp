@@ -121,6 +121,14 @@ std::optional<SoilBodyFault> findSoilBodyFault(const CShape& ground, const CShap
     }
 
     const std::vector<geos::Geometry> areas = areasOf(strata);
+    // Closing the joints would move the edges of a stratum this thin onto each other, and lose its soil.
+    std::optional<bool> haveJointsToClose;
+    for (int i = 0; i < countOf(areas); ++i) {
+        if (geos::sizeOf(areas[i]) < kNoArea || !isHairline(areas[i])) continue;
+        if (!haveJointsToClose) haveJointsToClose = haveHairlineGaps(areas) || haveHairlineOverlaps(areas);
+        if (*haveJointsToClose) return SoilBodyFault{Kind::Thin, i, -1, widePointOf(areas[i])};
+    }
+
     for (int j = 1; j < countOf(areas); ++j) {
         for (int i = 0; i < j; ++i) {
             const geos::Geometry common = geos::intersection(areas[i], areas[j]);

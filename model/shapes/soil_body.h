@@ -21,6 +21,8 @@ struct SoilBodyFault {
         Overlap,        ///< `other` and `stratum` overlap, neither lying within the other
         SameSoil,       ///< `other` and `stratum` cover each other wholly
         LensAtTop,      ///< `stratum` lies within `other` and runs along its top, at `at`
+        Thin,           ///< `stratum` is nowhere wider than the tolerance, and strata miss or cross each
+                        ///< other by a hairline: closing their joints would flatten it
     };
     Kind kind = Kind::Gap;
     int stratum = -1;  ///< an index into the strata
@@ -30,7 +32,8 @@ struct SoilBodyFault {
 
 /// The first fault of the strata under a ground, ignoring the gaps and overlaps no wider than
 /// kSoilBodyTolerance. A stratum that lies within another is a lens: where it lies, its own soil counts,
-/// unless its top runs along the other's top, where nothing tells which of the two is meant.
+/// unless its top runs along the other's top, where nothing tells which of the two is meant. A stratum
+/// nowhere wider than the tolerance is told from a hairline joint only while no joint is to be closed.
 /// Space beyond the bottom of the strata, and between the ground and the top of the strata, is left to
 /// the checks of the ground.
 std::optional<SoilBodyFault> findSoilBodyFault(const CShape& ground, const CShapeArray& strata);

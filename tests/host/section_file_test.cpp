@@ -293,6 +293,12 @@ TEST(SectionFile, StrataThatAreNotOneSoilBodyAreRefusedInOneLineThatNamesThemAnd
         {withStrata({block, pointsOf({{80, 50}, {120, 30}, {120, 20}, {80, 20}})}),
          "stratum[2].polygon: \"copy\" lies within \"soil 1\" and runs along its top at ("},
         {withStrata({block, block}), "stratum[2].polygon: \"copy\" covers the same ground as \"soil 1\""},
+        // A seam 8 mm thick, which closing the 5 mm gap under the stratum below it would flatten.
+        {withStrata({pointsOf({{0, 60}, {60, 60}, {140, 20}, {180, 20}, {180, 10}, {0, 10}}),
+                     pointsOf({{0, 10}, {180, 10}, {180, 9.992}, {0, 9.992}}),
+                     pointsOf({{0, 9.992}, {180, 9.992}, {180, 5}, {0, 5}}),
+                     pointsOf({{0, 4.995}, {180, 4.995}, {180, 0}, {0, 0}})}),
+         "stratum[2].polygon: \"copy\" is nowhere wider than 0.01, as at ("},
         // Strata 4 cm apart at x = 90, which a hairline closing would have folded: the lower one's vertex
         // (179.7, 10.017387) lies 0.0103 from the upper one's (179.698492, 10.007155), but within 0.01 of
         // both its edges. The fault is told as drawn: a gap, not a stratum that crosses itself.

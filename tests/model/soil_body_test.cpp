@@ -29,6 +29,10 @@ Points rightOf(double x) {
     return {{x, 90 - x / 2}, {140, 20}, {180, 20}, {180, 0}, {x, 0}};
 }
 
+// A seam 8 mm thick under the upper stratum, on a stratum down to y = 5.
+const Points kSeam = {{0, 10}, {180, 10}, {180, 9.992}, {0, 9.992}};
+const Points kUnderSeam = {{0, 9.992}, {180, 9.992}, {180, 5}, {0, 5}};
+
 CShapeArray strataOf(const std::vector<Points>& polygons) {
     CShapeArray strata;
     for (const Points& polygon : polygons) strata.Add(std::make_unique<CSpStratum>(polygon));
@@ -64,6 +68,7 @@ TEST(SoilBody, RefusesEveryCrossingGapAndOverlapWiderThanTheTolerance) {
         {"a lens within the block", {kBlock, {{80, 40}, {120, 30}, {120, 20}, {80, 20}}}, {}},
         {"the block within a lens", {{{80, 40}, {120, 30}, {120, 20}, {80, 20}}, kBlock}, {}},
         {"a lens on the bottom of the block", {kBlock, {{80, 40}, {120, 30}, {120, 0}, {80, 0}}}, {}},
+        {"a seam 8 mm thick", {upper(), kSeam, kUnderSeam, lowerFrom(5)}, {}},
         {"a lens 5 mm under the top of the block",
          {kBlock, {{80, 49.995}, {120, 29.995}, {120, 20}, {80, 20}}},
          {}},
@@ -94,6 +99,10 @@ TEST(SoilBody, RefusesEveryCrossingGapAndOverlapWiderThanTheTolerance) {
          {{{80, 50}, {120, 30}, {120, 20}, {80, 20}}, kBlock},
          Fault{Kind::LensAtTop, 0, 1, 80, 120, 30, 50.001}},
         {"the same block twice", {kBlock, kBlock}, Fault{Kind::SameSoil, 1, 0, 0, 180, 0, 60}},
+        // Closing the 5 mm gap would move the seam's bottom onto its top.
+        {"a seam 8 mm thick over a gap of 5 mm",
+         {upper(), kSeam, kUnderSeam, lowerFrom(4.995)},
+         Fault{Kind::Thin, 1, -1, 0, 180, 9.992, 10}},
         {"a block that reaches out of another",
          {kBlock, {{100, 50}, {190, 50}, {190, 10}, {100, 10}}},
          Fault{Kind::Overlap, 1, 0, 100, 180, 10, 40}},
