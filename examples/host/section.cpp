@@ -8,6 +8,7 @@
 #include "examples/host/strata_top.h"
 #include "examples/host/toml_table.h"
 #include "model/shapes/shapes.h"
+#include "model/shapes/soil_body.h"
 #include "model/values/units.h"
 #include "orucalc/calc_driver.h"
 #include "orucalc/slice_list.h"
@@ -57,6 +58,45 @@ void addStratum(const Table& table, Section& section) {
     section.ground().addStratum(readStratum(table, soils, index));
 }
 
+/// Refuses strata that are not one soil body, naming the stratum, the other one, if any, and a point of the
+/// fault, and makes those that miss each other, or cross, by a hairline meet. The strata are checked as
+/// drawn first, so that a fault is told where the user drew it, not where closing the joints moved it.
+void requireOneSoilBody(CSpTopograph& ground, const std::vector<Table>& strata) {
+    CShapeArray& polygons = *ground.GetPolyArray();
+    auto fault = findSoilBodyFault(ground, polygons);
+    if (!fault && closeHairlineJoints(polygons)) fault = findSoilBodyFault(ground, polygons);
+    if (!fault) return;
+    const auto name = [&](int index) { return format("\"%s\"", strata[index].text("name")); };
+    const CString at = format("(%g, %g)", fault->at.x, fault->at.y);
+    const CString stratum = name(fault->stratum);
+    CString problem;
+    switch (fault->kind) {
+        case SoilBodyFault::Kind::CrossesItself: problem = stratum + " crosses itself at " + at; break;
+        case SoilBodyFault::Kind::Gap:
+            problem = fault->other < 0
+                          ? stratum + " leaves a gap in the ground at " + at
+                          : "a gap between " + name(fault->other) + " and " + stratum + " at " + at;
+            break;
+        case SoilBodyFault::Kind::Overlap:
+            problem = stratum + " overlaps " + name(fault->other) + " at " + at +
+                      ", and neither lies within the other";
+            break;
+        case SoilBodyFault::Kind::LensAtTop:
+            problem = stratum + " lies within " + name(fault->other) + " and runs along its top at " + at +
+                      ", where the order of the strata would choose between them";
+            break;
+        case SoilBodyFault::Kind::Thin:
+            problem =
+                stratum + " is nowhere wider than 0.01, as at " + at +
+                ", and would be lost where the strata that miss each other by a hairline are made to meet";
+            break;
+        case SoilBodyFault::Kind::SameSoil:
+            problem = stratum + " covers the same ground as " + name(fault->other) + ", as at " + at;
+            break;
+    }
+    strata[fault->stratum].refuse("polygon", problem);
+}
+
 /// Refuses strata whose top is not the ground, naming the stratum that rises above it, or else the ground.
 void requireStrataUnder(const CSpTopograph& ground, const Table& table, const std::vector<Table>& strata) {
     const auto parting = whereStrataLeaveTheGround(ground);
@@ -74,6 +114,7 @@ void readGeometry(const Table& file, Section& section) {
         file.tables("stratum", {"name", "polygon", "unit_weight", "saturated_unit_weight", "c", "phi"});
     if (strata.empty()) file.refuse("stratum", "missing");
     for (const Table& stratum : strata) addStratum(stratum, section);
+    requireOneSoilBody(section.ground(), strata);
     requireStrataUnder(section.ground(), file, strata);
 
     const CShapeArray& polygons = *section.ground().GetPolyArray();
@@ -215,6 +256,7 @@ CSpTopograph readEarlierGround(const Table& table, const Section& section) {
         ground.addStratum(readStratum(stratum, soils, static_cast<int>(soil - soils.begin())));
     }
     if (!ground.GetPolyArray()) table.refuse("stratum", "missing");
+    requireOneSoilBody(ground, strata);
     requireStrataUnder(ground, table, strata);
     return ground;
 }

@@ -57,6 +57,16 @@ double lengthOver(const Edge& line, double left, double right) {
     return Hypot(CDPoint(left, line.lineY(left)), CDPoint(right, line.lineY(right)));
 }
 
+/// Where between two x, together at the first and parted at the second, the ground and the strata part.
+template <class Parts>
+double whereTheyPart(const Parts& parts, double together, double parted) {
+    for (int halving = 0; halving < 60 && parted - together > 1e-12; ++halving) {
+        const double middle = (together + parted) / 2;
+        (parts(middle) ? parted : together) = middle;
+    }
+    return parted;
+}
+
 /// Whether the ground and the strata part over the strip between two neighbouring strip edges.
 std::optional<Parting> partingOver(double left, double right, const CShape& ground,
                                    const CShapeArray& strata) {
@@ -75,14 +85,22 @@ std::optional<Parting> partingOver(double left, double right, const CShape& grou
     // all along the strip: a step in the ground is not the top of soil that slopes up to it.
     const double run = std::max(lengthOver(soilTop, left, right), lengthOver(*surface, left, right));
     const int steps = std::max(1, static_cast<int>(std::ceil(run / kStrataTopTolerance)));
+    const auto isNearSurface = [&](double x) {
+        const CDPoint surfaceAt(x, surface->lineY(x));
+        return std::ranges::any_of(strata,
+                                   [&](const CShape* polygon) { return isNear(surfaceAt, *polygon); });
+    };
+    const auto rises = [&](double x) {
+        return riseAt(x) > kStrataTopTolerance && !isNear(CDPoint(x, soilTop.lineY(x)), ground);
+    };
+    const auto parts = [&](double x) {
+        return rises(x) || (riseAt(x) < -kStrataTopTolerance && !isNearSurface(x));
+    };
     for (int step = 0; step <= steps; ++step) {
         const double x = step == steps ? right : left + (right - left) * step / steps;
-        const CDPoint soil(x, soilTop.lineY(x));
-        const CDPoint surfaceAt(x, surface->lineY(x));
-        if (riseAt(x) > kStrataTopTolerance && !isNear(soil, ground)) return Parting{stratum, left};
-        const auto isNearSurface = [&](const CShape* polygon) { return isNear(surfaceAt, *polygon); };
-        if (riseAt(x) < -kStrataTopTolerance && std::ranges::none_of(strata, isNearSurface))
-            return Parting{.x = left};
+        if (!parts(x)) continue;
+        const double from = step == 0 ? left : whereTheyPart(parts, x - (right - left) / steps, x);
+        return rises(x) ? Parting{stratum, from} : Parting{.x = from};
     }
     return std::nullopt;
 }

@@ -14,7 +14,7 @@ inline constexpr double kStrataTopTolerance = 0.01;
 struct Parting {
     int stratum = -1;  ///< the index of the stratum that rises above the ground; −1 where the ground runs
                        ///< above every stratum, or beyond them
-    double x = 0;      ///< from here to the right
+    double x = 0;      ///< from here to the right: where they first lie farther apart than the tolerance
 };
 
 /// The first place, from the left, where the ground is not the upper outline of the union of its strata

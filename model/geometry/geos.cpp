@@ -4,6 +4,8 @@
 #include <geos_c.h>
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 namespace oru::geos {
 namespace {
@@ -124,6 +126,77 @@ std::vector<Line> outlinesOf(const Geometry& polygons) {
     for (const GEOSGeometry* polygon : polygonsIn(polygons))
         outlines.push_back(lineOf(GEOSGetExteriorRing_r(context(), polygon)));
     return outlines;
+}
+
+std::optional<CDPoint> whereItCrossesItself(Line outline) {
+    if (outline.size() < 3) return std::nullopt;
+    outline.push_back(outline.front());
+    GEOSGeometry* ring = GEOSGeom_createLinearRing_r(context(), sequenceOf(outline));
+    const Geometry polygon(ring ? GEOSGeom_createPolygon_r(context(), ring, nullptr, 0) : nullptr);
+    if (!polygon) return std::nullopt;
+    char* reason = nullptr;
+    GEOSGeometry* location = nullptr;
+    const char valid = GEOSisValidDetail_r(context(), polygon.get(), 0, &reason, &location);
+    const Geometry where(location);
+    // GEOS names a proper crossing so, and a ring that touches itself at a vertex otherwise.
+    const bool crosses = valid == 0 && reason && std::string_view(reason) == "Self-intersection";
+    GEOSFree_r(context(), reason);
+    if (!crosses || !where) return std::nullopt;
+    CDPoint point;
+    GEOSGeomGetX_r(context(), where.get(), &point.x);
+    GEOSGeomGetY_r(context(), where.get(), &point.y);
+    return point;
+}
+
+Geometry uniteAll(std::span<const Geometry> areas) {
+    std::vector<GEOSGeometry*> parts;  // the collection takes them over
+    for (const Geometry& area : areas) {
+        if (area) parts.push_back(GEOSGeom_clone_r(context(), area.get()));
+    }
+    const Geometry collection(GEOSGeom_createCollection_r(context(), GEOS_GEOMETRYCOLLECTION, parts.data(),
+                                                          static_cast<unsigned>(parts.size())));
+    return unite(collection);
+}
+
+Geometry grown(const Geometry& area, double distance) {
+    if (!area) return nullptr;
+    return Geometry(
+        GEOSBufferWithStyle_r(context(), area.get(), distance, 1, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 5.0));
+}
+
+double sizeOf(const Geometry& area) {
+    double size = 0;
+    if (area) GEOSArea_r(context(), area.get(), &size);
+    return size;
+}
+
+double distanceBetween(const Geometry& a, const Geometry& b) {
+    double distance = std::numeric_limits<double>::infinity();
+    if (a && b) GEOSDistance_r(context(), a.get(), b.get(), &distance);
+    return distance;
+}
+
+std::optional<CDPoint> pointInside(const Geometry& area) {
+    if (!area || GEOSisEmpty_r(context(), area.get())) return std::nullopt;
+    const Geometry point(GEOSPointOnSurface_r(context(), area.get()));
+    if (!point || GEOSisEmpty_r(context(), point.get())) return std::nullopt;
+    CDPoint inside;
+    GEOSGeomGetX_r(context(), point.get(), &inside.x);
+    GEOSGeomGetY_r(context(), point.get(), &inside.y);
+    return inside;
+}
+
+std::vector<Geometry> partsOf(const Geometry& area) {
+    std::vector<Geometry> parts;
+    for (const GEOSGeometry* polygon : polygonsIn(area))
+        parts.emplace_back(GEOSGeom_clone_r(context(), polygon));
+    return parts;
+}
+
+double bottomOf(const Geometry& geometry) {
+    double bottom = std::numeric_limits<double>::infinity();
+    if (geometry) GEOSGeom_getYMin_r(context(), geometry.get(), &bottom);
+    return bottom;
 }
 
 std::vector<Line> piecesOf(const Geometry& area) {

@@ -4,6 +4,7 @@
 // to call once for each trial circle.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,31 @@ Geometry polygonize(const Geometry& lines);
 
 /// The outer ring of each polygon, with its first vertex repeated at the end.
 std::vector<Line> outlinesOf(const Geometry& polygons);
+
+/// The first point where an outline's edges cross, when they do; an outline that only touches itself at
+/// a vertex does not cross itself.
+std::optional<CDPoint> whereItCrossesItself(Line outline);
+
+/// The union of several areas.
+Geometry uniteAll(std::span<const Geometry> areas);
+
+/// The area grown by a distance, or shrunk by a negative one, with mitred corners.
+Geometry grown(const Geometry& area, double distance);
+
+/// The size of an area; 0 for a null or empty one.
+double sizeOf(const Geometry& area);
+
+/// How far apart two geometries are at their nearest.
+double distanceBetween(const Geometry& a, const Geometry& b);
+
+/// A point inside an area; none for an empty one.
+std::optional<CDPoint> pointInside(const Geometry& area);
+
+/// Each polygon of an area, as an area of its own.
+std::vector<Geometry> partsOf(const Geometry& area);
+
+/// The lowest y of a geometry.
+double bottomOf(const Geometry& geometry);
 
 /// Outlines that together cover an area. A polygon with holes is cut apart through them.
 std::vector<Line> piecesOf(const Geometry& area);

@@ -2,6 +2,7 @@
 
 // GEOS and a mesh generator join only what meets exactly. Private to the model.
 
+#include <map>
 #include <vector>
 
 #include "model/geometry/point.h"
@@ -20,8 +21,12 @@ public:
     std::vector<CDPoint> outlineThrough(const std::vector<CDPoint>& polygon) const;
 
 private:
+    /// The nodes whose x lies within the tolerance of [left, right], by index.
+    std::vector<int> nodesBetween(double left, double right) const;
+
     double tolerance_;
     std::vector<CDPoint> nodes_;
+    std::multimap<double, int> byX_;  ///< the index of each node under its x
 };
 
 }  // namespace oru

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "host/run_host.h"
 #include "support/test_files.h"
@@ -147,6 +148,10 @@ TEST(SectionFile, AGroundThatIsNotTheTopOfItsStrataIsRefusedWhereTheyPart) {
     toml::table below = example("dry-circle.toml");
     below.at_path("ground").as_array()->operator=(pointsOf({{0, -50}, {180, -50}}));
     expectRefusal(runHost(below), "stratum[1].polygon: \"soil 1\" rises above the ground from x = 0");
+    // Raised by 0.02 at x = 60, the ground lies 0.01 above the soil's top at x = 30.
+    toml::table raised = example("dry-circle.toml");
+    raised.at_path("ground").as_array()->operator=(pointsOf({{0, 60}, {60, 60.02}, {140, 20}, {180, 20}}));
+    expectRefusal(runHost(raised), "ground: runs above every stratum from x = 30\n");
 
     // The grounds that a cut starts from, the first of which has a crest at y = 10 from x = 10 on.
     toml::table higher = example("staged-cut.toml");
@@ -162,6 +167,156 @@ TEST(SectionFile, AGroundThatIsNotTheTopOfItsStrataIsRefusedWhereTheyPart) {
         operator=(pointsOf({{-10, -5}, {-10, 0}, {0, 0}, {10, 10}, {20, 10}, {30, 11}, {30, -5}}));
     expectRefusal(runHost(soilAbove),
                   "cut.from[1].stratum[1].polygon: \"colluvium\" rises above the ground from x = 20");
+}
+
+// A weak layer under a slope, which the least circle of the search cuts, with the polygons of its two
+// strata to be filled in.
+constexpr const char* kWeakLayer = R"(
+ground = [[20.0, 25.0], [30.0, 25.0], [50.0, 35.0], [70.0, 35.0]]
+[[stratum]]
+name = "upper"
+polygon = UPPER
+unit_weight = 20.0
+c = 3.0
+phi = 19.6
+[[stratum]]
+name = "lower"
+polygon = LOWER
+unit_weight = 20.0
+c = 0.5
+phi = 5.0
+[case]
+method = 5
+slice_width = 1.0
+)";
+
+CString weakLayer(std::string_view upper, std::string_view lower, std::string_view surface) {
+    CString section = kWeakLayer;
+    section.replace(section.find("UPPER"), 5, upper);
+    section.replace(section.find("LOWER"), 5, lower);
+    return section.append(surface);
+}
+
+// The search's figures, without the time it took.
+CString figuresOf(const Outcome& result) {
+    std::istringstream lines(result.output);
+    CString figures;
+    for (CString line; std::getline(lines, line);) {
+        if (!line.starts_with("seconds")) figures += line + "\n";
+    }
+    return figures;
+}
+
+TEST(SectionFile, StrataThatMissOrCrossEachOtherByAHairlineAreCalculatedAsStrataThatMeet) {
+    // The two meet at y = 24, or on an upright edge at x = 45 from y = 24 up to the ground. The lower
+    // stratum misses the upper or reaches into it, and its edge is moved onto the upper one's.
+    const auto upperOver = [](const char* y) {
+        return CString("[[20.0, 25.0], [30.0, 25.0], [50.0, 35.0], [70.0, 35.0], [70.0, ") + y +
+               "], [20.0, " + y + "]]";
+    };
+    const auto lowerUnder = [](const char* y) {
+        return CString("[[20.0, ") + y + "], [70.0, " + y + "], [70.0, 15.0], [20.0, 15.0]]";
+    };
+    const auto leftOf = [](const char* x, const char* y) {
+        return CString("[[20.0, 25.0], [30.0, 25.0], [") + x + ", " + y + "], [" + x +
+               ", 24.0], [20.0, 24.0]]";
+    };
+    const auto rightOf = [](const char* x, const char* y) {
+        return CString("[[20.0, 24.0], [") + x + ", 24.0], [" + x + ", " + y +
+               "], [50.0, 35.0], [70.0, 35.0], [70.0, 15.0], [20.0, 15.0]]";
+    };
+    struct Row {
+        CString meeting;
+        std::vector<CString> hairlines;
+    };
+    const Row rows[] = {
+        {weakLayer(upperOver("24.0"), lowerUnder("24.0"), ""),
+         {weakLayer(upperOver("24.0"), lowerUnder("23.995"), ""),
+          weakLayer(upperOver("24.0"), lowerUnder("23.99"), ""),
+          weakLayer(upperOver("24.0"), lowerUnder("24.005"), "")}},
+        // On the ground, y = 25 + (x - 30) / 2.
+        {weakLayer(leftOf("45.0", "32.5"), rightOf("45.0", "32.5"), ""),
+         {weakLayer(leftOf("45.0", "32.5"), rightOf("45.005", "32.5025"), ""),
+          weakLayer(leftOf("45.0", "32.5"), rightOf("44.996", "32.498"), "")}},
+    };
+    constexpr const char* kCircle = "slip = { circle = { x = 36.0, y = 42.0, r = 23.05 } }\n";
+    constexpr const char* kSearch =
+        "search = { x = [35.0, 37.0, 1.0], y = [41.0, 43.0, 1.0], radius = [22.05, 24.05, 0.5] }\n";
+    const TemporaryFolder folder;
+    for (const char* surface : {kCircle, kSearch}) {
+        for (const Row& row : rows) {
+            const Outcome meeting = runHost(folder.write("meet.toml", surface + row.meeting));
+            ASSERT_EQ(meeting.status, 0) << meeting.errors;
+            for (const CString& hairline : row.hairlines) {
+                SCOPED_TRACE(surface + hairline);
+                const Outcome result = runHost(folder.write("a.toml", surface + hairline));
+                EXPECT_EQ(result.errors, "");
+                EXPECT_EQ(figuresOf(result), figuresOf(meeting));
+            }
+        }
+    }
+}
+
+TEST(SectionFile, StrataThatAreNotOneSoilBodyAreRefusedInOneLineThatNamesThemAndAPoint) {
+    const auto withStrata = [](std::vector<toml::array> polygons) {
+        toml::table section = example("dry-circle.toml");
+        toml::array& strata = *section.at_path("stratum").as_array();
+        for (int i = 1; i < std::ssize(polygons); ++i) {
+            toml::table copy = *strata[0].as_table();
+            copy.insert_or_assign("name", "copy");
+            strata.push_back(std::move(copy));
+        }
+        for (int i = 0; i < std::ssize(polygons); ++i)
+            strata[i].as_table()->insert_or_assign("polygon", polygons[i]);
+        return section;
+    };
+    const toml::array block = pointsOf({{0, 60}, {60, 60}, {140, 20}, {180, 20}, {180, 0}, {0, 0}});
+    const std::pair<toml::table, const char*> rows[] = {
+        // (180, 20)-(0, 0), on y = x / 9, crosses (180, 0)-(0, 60), on y = 60 - x / 3, at x = 135.
+        {withStrata({pointsOf({{0, 60}, {60, 60}, {140, 20}, {180, 20}, {0, 0}, {180, 0}})}),
+         "stratum[1].polygon: \"soil 1\" crosses itself at (135, 15)\n"},
+        // A slot up from the bottom: its side x = 88 crosses the slope, y = 60 - (x - 60) / 2, at y = 46.
+        {withStrata({pointsOf({{0, 60},
+                               {60, 60},
+                               {140, 20},
+                               {180, 20},
+                               {180, 0},
+                               {92, 0},
+                               {92, 70},
+                               {88, 70},
+                               {88, 0},
+                               {0, 0}})}),
+         "stratum[1].polygon: \"soil 1\" crosses itself at (88, 46)\n"},
+        {withStrata({pointsOf({{0, 60}, {60, 60}, {140, 20}, {180, 20}, {180, 10}, {0, 10}}),
+                     pointsOf({{0, 9}, {180, 9}, {180, 0}, {0, 0}})}),
+         "stratum[2].polygon: a gap between \"soil 1\" and \"copy\" at ("},
+        {withStrata({block, pointsOf({{80, 50}, {120, 30}, {120, 20}, {80, 20}})}),
+         "stratum[2].polygon: \"copy\" lies within \"soil 1\" and runs along its top at ("},
+        {withStrata({block, block}), "stratum[2].polygon: \"copy\" covers the same ground as \"soil 1\""},
+        // A seam 8 mm thick, which closing the 5 mm gap under the stratum below it would flatten.
+        {withStrata({pointsOf({{0, 60}, {60, 60}, {140, 20}, {180, 20}, {180, 10}, {0, 10}}),
+                     pointsOf({{0, 10}, {180, 10}, {180, 9.992}, {0, 9.992}}),
+                     pointsOf({{0, 9.992}, {180, 9.992}, {180, 5}, {0, 5}}),
+                     pointsOf({{0, 4.995}, {180, 4.995}, {180, 0}, {0, 0}})}),
+         "stratum[2].polygon: \"copy\" is nowhere wider than 0.01, as at ("},
+        // Strata 4 cm apart at x = 90, which a hairline closing would have folded: the lower one's vertex
+        // (179.7, 10.017387) lies 0.0103 from the upper one's (179.698492, 10.007155), but within 0.01 of
+        // both its edges. The fault is told as drawn: a gap, not a stratum that crosses itself.
+        {withStrata({pointsOf({{0, 60},
+                               {60, 60},
+                               {140, 20},
+                               {180, 20},
+                               {180, 9.902296},
+                               {179.748744, 10.05113},
+                               {179.698492, 10.007155},
+                               {179.59799, 10.097347},
+                               {0, 6.905002}}),
+                     pointsOf({{0, 6.905002}, {179.7, 10.017387}, {180, 9.902296}, {180, 0}, {0, 0}})}),
+         "stratum[2].polygon: a gap between \"soil 1\" and \"copy\" at ("},
+        {withStrata({block, pointsOf({{100, 50}, {190, 50}, {190, 10}, {100, 10}})}),
+         "stratum[2].polygon: \"copy\" overlaps \"soil 1\" at ("},
+    };
+    for (const auto& [section, message] : rows) expectRefusal(runHost(section), message);
 }
 
 // The circle reaches y = -24.5, far below the strata, which end at y = 0.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "examples/host/strata_top.h"
 #include "model/shapes/stratum.h"
 
@@ -43,20 +45,23 @@ TEST(StrataTop, IsTheUpperOutlineOfTheUnionOfTheStrataOverTheGround) {
          {{{0, 0}, {10.002, 0}, {10.002, 10}, {20, 10}, {20, -5}, {0, -5}}},
          {}},
 
+        // The soil's top, y = 10, lies 0.01 from the slope x + y = 15 at x = 5 + 0.01√2.
         {"soil above the slope",
          {{0, 10}, {5, 10}, {15, 0}, {20, 0}},
          {{{0, 10}, {20, 10}, {20, -5}, {0, -5}}},
-         host::Parting{0, 5}},
-        // Near the ground only at the top of its step, the slope of the soil rises 1 m above it at x = 5.
+         host::Parting{0, 5 + 0.01 * std::sqrt(2.0)}},
+        // Near the ground only at the top of its step, the slope of the soil rises 1 m above it at x = 5,
+        // and 0.01 at x = 0.05.
         {"soil that slopes up to a step in the ground",
          {{0, 10}, {10, 10}, {10, 12}, {20, 12}},
          {{{0, 10}, {10, 12}, {20, 12}, {20, 0}, {0, 0}}},
-         host::Parting{0, 0}},
+         host::Parting{0, 0.05}},
         {"a ground below the strata", {{0, -1}, {20, -1}}, {kBelowFlat}, host::Parting{0, 0}},
+        // Rising 1 in 2 from x = 12.
         {"a second stratum above the ground",
          kFlat,
          {kBelowFlat, {{12, 10}, {16, 10}, {14, 11}}},
-         host::Parting{1, 12}},
+         host::Parting{1, 12.02}},
         {"2 cm short", kFlat, {{{0, 9.98}, {20, 9.98}, {20, 0}, {0, 0}}}, host::Parting{-1, 0}},
         {"strata that end short of the ground",
          kFlat,
@@ -70,11 +75,14 @@ TEST(StrataTop, IsTheUpperOutlineOfTheUnionOfTheStrataOverTheGround) {
          kFlat,
          {{{0, 6}, {10, 10}, {20, 6}, {20, 0}, {0, 0}}},
          host::Parting{-1, 0}},
-        // Without a vertex between x = 0 and 20, it rises through the ground at x = 200 / 11.
+        // Without a vertex between x = 0 and 20, it rises through the ground at x = 200 / 11, and lies 0.01
+        // above it at x = 200.2 / 11.
         {"a second stratum that crosses the ground between vertices",
          kFlat,
          {kBelowFlat, {{0, 0}, {20, 11}, {20, 0}}},
-         host::Parting{1, 200.0 / 11}},
+         host::Parting{1, 200.2 / 11}},
+        // Raised by 0.02 at x = 20, it runs 0.01 above the strata from x = 10.
+        {"a ground raised at one end", {{0, 10}, {20, 10.02}}, {kBelowFlat}, host::Parting{-1, 10}},
         {"no strata", kFlat, {}, host::Parting{-1, 0}},
     };
     for (const Section& section : sections) {
