@@ -73,6 +73,7 @@ struct Refusal {
 };
 
 Refusal refusalOf(const toml::table& table) {
+    const KeptSectionSettings kept;
     const TemporaryFolder folder;
     const CString path = folder.write("section.toml", (std::ostringstream() << table).str());
     std::optional<host::Section> section;
