@@ -14,6 +14,7 @@ namespace oru::test {
 namespace {
 
 TEST(SearchKey, GivesEachLevelBesideItsColourAndTellsBothGoverningCirclesApart) {
+    const KeptSectionSettings kept;
     toml::table file = example("seismic-search.toml");
     toml::table& grid = *file["search"].as_table();
     grid.insert_or_assign("x", toml::array{28.0, 40.0, 2.0});
@@ -64,6 +65,62 @@ TEST(SearchKey, GivesEachLevelBesideItsColourAndTellsBothGoverningCirclesApart) 
     EXPECT_EQ(std::ranges::count_if(
                   dc.lines, [&](const auto& line) { return dashedBlue(line) && line.points.size() == 2; }),
               1);
+}
+
+// A slope that falls to the right, and the grid of centres over its toe, where the section ends.
+constexpr const char* kGridAtTheRightEnd = R"(
+ground = [[20, 35], [40, 35], [60, 25], [66, 25]]
+stratum = [{ name = "a", polygon = [[20, 35], [40, 35], [60, 25], [66, 25], [66, 20], [20, 20]], unit_weight = 19.5, c = 7.2, phi = 20 }]
+case = { method = 5, slice_width = 0.5, kh = 0.15 }
+search = { x = [50, 66, 2], y = [38, 54, 2], radius = [12.2, 30.2, 1] }
+)";
+
+TEST(SearchKey, KeepsWithinThePictureAndGivesEachLevelALine) {
+    const KeptSectionSettings kept;
+    toml::table oneRow = example("seismic-search.toml");
+    toml::table& grid = *oneRow["search"].as_table();
+    grid.insert_or_assign("x", toml::array{28.0, 40.0, 2.0});
+    grid.insert_or_assign("y", toml::array{44.0, 44.0, 1.0});
+    grid.insert_or_assign("radius", toml::array{12.2, 30.2, 1.0});
+    const struct {
+        const char* what;
+        CString file;
+    } sections[] = {{"a grid at the right end of the picture", kGridAtTheRightEnd},
+                    {"a grid of one row", (std::ostringstream() << oneRow).str()}};
+
+    const TemporaryFolder folder;
+    constexpr int kWidth = 1400;
+    for (const auto& [what, file] : sections) {
+        SCOPED_TRACE(what);
+        host::Section section = host::readSection(folder.write("a.toml", file), std::nullopt);
+        host::CircleSearch search(section);
+        host::Report report;
+        search.run(report);
+        RecordingDC dc;
+        ViewInf view(&dc, search.extent(), {kWidth, 900}, {60, 70});
+        search.drawKey(dc, view);
+
+        ASSERT_EQ(dc.texts.size(), 1 + Gradation::kLevels + 2);  // the heading, the levels, both circles
+        for (const RecordingDC::Text& text : dc.texts) {
+            SCOPED_TRACE(text.text);
+            const int left = text.align.horizontal == TextAlign::Right    ? text.at.x - text.width
+                             : text.align.horizontal == TextAlign::Centre ? text.at.x - text.width / 2
+                                                                          : text.at.x;
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + text.width, kWidth);
+        }
+        // Top to bottom, a line of text apart at least.
+        const Gradation& gradation = search.arcCase().resultKey.display.gradation();
+        std::optional<int> above;
+        for (const double level : gradation.levels) {
+            const auto text = std::ranges::find(dc.texts, fixedText(level, 2), &RecordingDC::Text::text);
+            ASSERT_NE(text, dc.texts.end());
+            if (above) {
+                EXPECT_GE(text->at.y - *above, text->font.height) << text->text;
+            }
+            above = text->at.y;
+        }
+    }
 }
 
 }  // namespace
