@@ -13,13 +13,19 @@
 namespace oru::test {
 namespace {
 
-TEST(SearchKey, GivesEachLevelBesideItsColourAndTellsBothGoverningCirclesApart) {
-    const KeptSectionSettings kept;
+/// The seismic search on a coarser grid, whose rows of centres are `rows`.
+toml::table seismicSearch(toml::array rows) {
     toml::table file = example("seismic-search.toml");
     toml::table& grid = *file["search"].as_table();
     grid.insert_or_assign("x", toml::array{28.0, 40.0, 2.0});
-    grid.insert_or_assign("y", toml::array{38.0, 54.0, 2.0});
+    grid.insert_or_assign("y", std::move(rows));
     grid.insert_or_assign("radius", toml::array{12.2, 30.2, 1.0});
+    return file;
+}
+
+TEST(SearchKey, GivesEachLevelBesideItsColourAndTellsBothGoverningCirclesApart) {
+    const KeptSectionSettings kept;
+    const toml::table file = seismicSearch(toml::array{38.0, 54.0, 2.0});
     const TemporaryFolder folder;
     host::Section section =
         host::readSection(folder.write("a.toml", (std::ostringstream() << file).str()), std::nullopt);
@@ -77,16 +83,12 @@ search = { x = [50, 66, 2], y = [38, 54, 2], radius = [12.2, 30.2, 1] }
 
 TEST(SearchKey, KeepsWithinThePictureAndGivesEachLevelALine) {
     const KeptSectionSettings kept;
-    toml::table oneRow = example("seismic-search.toml");
-    toml::table& grid = *oneRow["search"].as_table();
-    grid.insert_or_assign("x", toml::array{28.0, 40.0, 2.0});
-    grid.insert_or_assign("y", toml::array{44.0, 44.0, 1.0});
-    grid.insert_or_assign("radius", toml::array{12.2, 30.2, 1.0});
     const struct {
         const char* what;
         CString file;
-    } sections[] = {{"a grid at the right end of the picture", kGridAtTheRightEnd},
-                    {"a grid of one row", (std::ostringstream() << oneRow).str()}};
+    } sections[] = {
+        {"a grid at the right end of the picture", kGridAtTheRightEnd},
+        {"a grid of one row", (std::ostringstream() << seismicSearch(toml::array{44.0, 44.0, 1.0})).str()}};
 
     const TemporaryFolder folder;
     constexpr int kWidth = 1400;
