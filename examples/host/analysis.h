@@ -47,6 +47,8 @@ public:
     /// The room that a picture leaves under the drawing for a graph, in device units.
     virtual int graphHeight() const { return 0; }
     virtual void drawGraph(CDC&, const CRect& /*area*/) {}
+    /// What a picture adds beside the drawing to read it by, such as the key of its colours.
+    virtual void drawKey(CDC&, ViewInf&) const {}
 
 protected:
     /// Widens an extent to hold the point.

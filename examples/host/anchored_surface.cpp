@@ -3,6 +3,7 @@
 #include "examples/host/method_data.h"
 #include "model/cases/scoped_shape.h"
 #include "orucalc/anchor_driver.h"
+#include "platform/base/arrays.h"
 
 namespace oru::host {
 namespace {
@@ -74,12 +75,13 @@ private:
     /// Each stage as it was calculated: on its own ground and strata, with its own part of the slip surface.
     void requireStagesCalculable() {
         const CConstructionData& model = driver_.m_construction;
-        for (const auto& stage : model.m_heights) {
-            if (!stage->m_bValid) continue;
+        for (int index = 0; index < countOf(model.m_heights); ++index) {
+            CConstructionHeight& stage = *model.m_heights[index];
+            if (!stage.m_bValid) continue;
             CCase staged = *model.caseOf(model.m_nSlipSource);
-            const ScopedShape ground(staged, section_.conditions, stage->m_ground);
-            const ScopedShape slip(staged, section_.conditions, stage->m_slip);
-            requireCalculable(staged, section_.conditions);
+            const ScopedShape ground(staged, section_.conditions, stage.m_ground);
+            const ScopedShape slip(staged, section_.conditions, stage.m_slip);
+            requireCalculable(staged, section_.conditions, format(" in stage %d of the cut", index + 1));
         }
     }
 

@@ -6,7 +6,7 @@
 namespace oru::host {
 namespace {
 
-const char* inWords(CaseCheck check) {
+CString inWords(CaseCheck check) {
     switch (check) {
         case CaseCheck::NoUnitWeight: return "slip: part of the sliding mass has no unit weight";
         case CaseCheck::NoStrength: return "slip: part of the surface lies in no stratum";
@@ -19,10 +19,10 @@ const char* inWords(CaseCheck check) {
 
 }  // namespace
 
-void requireCalculable(CCase& analysisCase, CConditionList& conditions) {
+void requireCalculable(CCase& analysisCase, CConditionList& conditions, const CString& where) {
     CSliceList slices;
     const CaseCheck check = slices.CheckFsCalculatable(&conditions, &analysisCase);
-    if (check != CaseCheck::Ok) throw Failure(inWords(check));
+    if (check != CaseCheck::Ok) throw Failure(inWords(check) + where);
 }
 
 }  // namespace oru::host

@@ -27,6 +27,8 @@ public:
     Extent extent() const override;
     void draw(CDC& dc, ViewInf& view) override;
     bool exportTo(CDxfSave& writer, ViewInf& view) override;
+    /// The colour bar of the grid with its levels, and the governing circles of both loadings, told apart.
+    void drawKey(CDC& dc, ViewInf& view) const override;
 
 private:
     void addSetting(const SearchGrid& grid);

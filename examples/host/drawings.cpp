@@ -48,6 +48,7 @@ void savePng(Analysis& analysis, const Report& report, const CString& path) {
         ViewInf view(&dc, extent, drawing, kMargin);
         analysis.draw(dc, view);
         analysis.drawGraph(dc, graph);
+        analysis.drawKey(dc, view);
         writeCaption(dc, analysis.section(), report);
     });
     if (!image.savePng(path)) throw Failure("cannot write " + path);

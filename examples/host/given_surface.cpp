@@ -36,6 +36,9 @@ public:
             (isvalids(fsSeismic) || !hasSeismic(analysisCase.GetQuake()))) {
             driver.KeisanFs(&fs, &fsSeismic, &slices_);
         }
+        // A method that divides by the driving forces gives no factor where they sum to nothing or less.
+        if (!isvalids(fs) && !(slices_.GetTotalT() > 0))
+            throw Failure("no fs: nothing drives the mass downhill");
         report.add("fs", fs);
         if (hasSeismic(analysisCase.GetQuake())) report.add("fs_seismic", fsSeismic);
         report.add("required_force", force);

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "examples/host/circle_search.h"
@@ -30,13 +32,27 @@ std::unique_ptr<Analysis> analysisOf(Section& section) {
 
 void openWindow(Section& section, Analysis& analysis) {
     qt::installWindows();
-    if (QGuiApplication::platformName() == "offscreen") throw Failure("--window: there is no display");
+    if (QGuiApplication::platformName() == "offscreen")
+        throw Failure(
+            "--window: there is no display; leave --window out to print the results, and give --png "
+            "or --dxf for a drawing");
     MainWindow window(section, analysis);
     window.show();
     QApplication::exec();
 }
 
+/// Whether a file name ends in ".png", in either case: the picture is written as PNG whatever its name.
+bool namesPng(std::string_view path) {
+    constexpr std::string_view kSuffix = ".png";
+    return path.size() > kSuffix.size() &&
+           std::ranges::equal(path.substr(path.size() - kSuffix.size()), kSuffix, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 void run(const Options& options) {
+    if (!options.png.empty() && !namesPng(options.png))
+        throw Failure("--png: the file's name must end in .png");
     Section section = readSection(options.section, options.method);
     const auto analysis = analysisOf(section);
     if (options.window) return openWindow(section, *analysis);
@@ -57,9 +73,11 @@ int main(int argc, char** argv) {
     try {
         CLI::App app("Computes the stability of a slope with ORUcalc.");
         app.add_option("section", options.section, "The section file (TOML)")->required();
-        app.add_option("--method", options.method, "Use this method in place of the file's")
+        app.add_option("--method", options.method,
+                       "Use this method in place of the file's case.method, which may then be left out")
             ->check(CLI::Range(0, oru::host::kLastMethod));
-        app.add_option("--png", options.png, "Draw the section and the result into this file");
+        app.add_option("--png", options.png,
+                       "Draw the section and the result into this PNG file, whose name ends in .png");
         app.add_option("--dxf", options.dxf, "Export them into this file");
         app.add_flag("--window", options.window, "Show it in a window, with the library's dialogs")
             ->excludes("--png", "--dxf");

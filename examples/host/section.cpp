@@ -153,7 +153,8 @@ void readCase(const Table& file, std::optional<int> method, Section& section) {
         file.table("case", {"method", "kh", "planned_fs", "slice_width", "rounding", "impounded_level"});
     CCase& analysisCase = section.analysisCase;
 
-    section.method = method.value_or(table.integer("method", 0, kLastMethod));
+    // --method stands in for the file's, which is then neither needed nor read.
+    section.method = method ? *method : table.integer("method", 0, kLastMethod);
     analysisCase.formula = codesOf(section.method);
     analysisCase.loadingMode = table.has("kh") ? LoadingMode::Both : LoadingMode::Normal;
     analysisCase.kh = table.numberOr("kh", 0, kNotNegative);
@@ -166,7 +167,8 @@ void readCase(const Table& file, std::optional<int> method, Section& section) {
         analysisCase.impounding.useStoredCorrection = true;
         analysisCase.impounding.setLevel(table.numberOr("impounded_level", section.conditions.extent.ymin));
     } else if (table.has("impounded_level")) {
-        table.refuse("impounded_level", "counts only in methods 1, 2, 11 and 14 to 17");
+        table.refuse("impounded_level", format("counts only in methods 1, 2, 11 and 14 to 17, not in %s %d",
+                                               method ? "--method" : "method", section.method));
     }
 
     CUnitFilter::EnableRoundValue(table.flagOr("rounding", true));
@@ -219,7 +221,11 @@ SearchGrid readSearch(const Table& file) {
     };
     const double circles = count(grid.x) * count(grid.y) * count(grid.radius);
     const auto memory = static_cast<double>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE));
-    if (circles * kBytesPerCircle > memory || count(grid.x) * count(grid.y) > CCenterMesh::kMaxNodes) {
+    if (const double nodes = count(grid.x) * count(grid.y); nodes > CCenterMesh::kMaxNodes) {
+        file.refuse("search", format("%.3g centres are too many: a grid has at most %d", nodes,
+                                     CCenterMesh::kMaxNodes));
+    }
+    if (circles * kBytesPerCircle > memory) {
         file.refuse("search", format("%.3g circles are too many for this machine's memory", circles));
     }
     return grid;

@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <sstream>
 
+#include "examples/host/analysis.h"
+#include "examples/host/failure.h"
 #include "host/run_host.h"
 #include "orucalc/slice_list.h"
+#include "support/test_files.h"
 
 namespace oru::test {
 namespace {
@@ -137,6 +140,33 @@ toml::table surveyedHillside(double width, int strata, double sliceWidth) {
                                {"radius", toml::array{20.0, 150.0, 10.0}}}}};
 }
 
+/// Where the host's own steps refuse a section: "read" when reading it raises `message`, so that no analysis
+/// is built; "hours" when a storm raises it once its hours' water lines are known, having reported nothing.
+struct Refusal {
+    CString stage;
+    CString message;
+};
+
+Refusal refusalOf(const toml::table& table) {
+    const KeptSectionSettings kept;
+    const TemporaryFolder folder;
+    const CString path = folder.write("section.toml", (std::ostringstream() << table).str());
+    std::optional<host::Section> section;
+    try {
+        section = host::readSection(path, std::nullopt);
+    } catch (const host::Failure& failure) {
+        return {"read", failure.what()};
+    }
+    if (!section->storm) return {"none", ""};
+    host::Report report;
+    try {
+        host::rainfall(*section)->run(report);
+    } catch (const host::Failure& failure) {
+        return {report.text().empty() ? "hours" : "after a result", failure.what()};
+    }
+    return {"none", ""};
+}
+
 TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAndTheLimit) {
     const struct {
         const char* what;
@@ -160,15 +190,16 @@ TEST(CutLimit, WhatTheLibraryWouldNotCutIsRefusedAtOnceInALineThatNamesTheKeyAnd
     const CString limit = format("at most %d", CSliceList::kMostBoundaries);
     for (const auto& [what, section, key] : refusals) {
         SCOPED_TRACE(what);
-        const auto start = std::chrono::steady_clock::now();
         const Outcome result = runHost(section);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.output, "");
         EXPECT_THAT(result.errors, testing::AllOf(HasSubstr(key), HasSubstr(limit)));
         EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);
-        // The count comes before the checks, which take minutes over 200,000 points.
-        EXPECT_LT(elapsed.count(), 10);
+        // The count comes before the checks, which take minutes over 200,000 points: the section is refused
+        // as it is read, or a storm before it calculates anything.
+        const Refusal refusal = refusalOf(section);
+        EXPECT_EQ(refusal.stage, what == std::string_view("an hour of the storm") ? "hours" : "read");
+        EXPECT_THAT(result.errors, HasSubstr(refusal.message));
     }
 }
 

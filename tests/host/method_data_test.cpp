@@ -4,6 +4,7 @@
 
 #include "examples/host/method_data.h"
 #include "examples/host/section.h"
+#include "host/run_host.h"
 #include "support/test_files.h"
 
 namespace oru::test {
@@ -31,6 +32,7 @@ CString failureOf(host::Section& section) {
 }
 
 TEST(MethodData, AShinJanbuFormWithItsCrackNamesWhatElseItLacks) {
+    const KeptSectionSettings kept;
     const TemporaryFolder folder;
     const CString path = folder.write("a.toml", kWedge);
     const Crack vertical{.considered = true, .x = 15, .angle = 90};
@@ -54,6 +56,7 @@ TEST(MethodData, AShinJanbuFormWithItsCrackNamesWhatElseItLacks) {
 }
 
 TEST(MethodData, WithoutKhUnderSeismicLoadingNoOtherLackIsNamed) {
+    const KeptSectionSettings kept;
     const TemporaryFolder folder;
     host::Section ra = host::readSection(folder.write("a.toml", kWedge), kRa);
     CSpSlideFace arcThenPlane{{0, 0}, {5, -1}, {10, 0}, {20, 10}};

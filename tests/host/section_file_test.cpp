@@ -110,6 +110,14 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
          "search = { x = [0, 9, 1], y = [9, 9, 1], radius = [-1, 9, 1] }", "search.radius"},
         {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0.01], y = [9, 20, 0.01], radius = [1, 9, 1e-5] }", "too many"},
+        // 9,001 by 11,001 centres are more than a grid holds, whatever the memory.
+        {"slip = { points = [[0, 0], [20, 10]] }",
+         "search = { x = [0, 9, 0.001], y = [9, 20, 0.001], radius = [1, 9, 1] }",
+         "search: 9.9e+07 centres are too many: a grid has at most 4000000"},
+        // A trough under the level ground: its weights act on bases that tilt either way and cancel.
+        {"case = { method = 0, kh = 0.1 }\nslip = { points = [[0, 0], [20, 10]] }",
+         "case = { method = 6 }\nslip = { points = [[-9, 0], [-8, -1], [-2, -1], [-1, 0]] }",
+         "no fs: nothing drives the mass downhill"},
     };
     const TemporaryFolder folder;
     for (const auto& [from, to, message] : faults) {
@@ -356,14 +364,53 @@ rainfall = { wave = [[2, 30]], hours = 2, porosity = 0.3, drain_hours = 10 }
 )";
 
 TEST(SectionFile, EveryCalculationOfAGivenSurfaceRefusesOneThroughNoStratum) {
-    const CString sections[] = {kThroughNoStratum, CString(kThroughNoStratum) + kAnchors,
-                                CString(kThroughNoStratum) + kAnchors + kCut,
-                                CString(kStorm) + kThroughNoStratum};
+    const struct {
+        CString section;
+        const char* stage;
+    } sections[] = {{kThroughNoStratum, ""},
+                    {CString(kThroughNoStratum) + kAnchors, ""},
+                    {CString(kThroughNoStratum) + kAnchors + kCut, " in stage 1 of the cut"},
+                    {CString(kStorm) + kThroughNoStratum, ""}};
     const TemporaryFolder folder;
-    for (const CString& section : sections) {
+    for (const auto& [section, stage] : sections) {
         SCOPED_TRACE(section);
         expectRefusal(runHost(folder.write("a.toml", section)),
-                      "slip: part of the surface lies in no stratum");
+                      CString("slip: part of the surface lies in no stratum") + stage);
+    }
+}
+
+TEST(SectionFile, TheCommandLineStandsInForTheFileOrSaysWhatItCannotDo) {
+    const struct {
+        const char *from, *to, *options, *refusal;
+    } runs[] = {
+        // --method takes the place of the file's method, which may then be missing or unknown.
+        {"method = 0, ", "", "--method 0", nullptr},
+        {"method = 0", "method = 21", "--method 0", nullptr},
+        {"method = 0, ", "", "", "case.method: missing"},
+        // An impounded level belongs to the file's own method.
+        {"method = 0", "method = 1, impounded_level = -5", "--method 0",
+         "case.impounded_level: counts only in methods 1, 2, 11 and 14 to 17, not in --method 0"},
+        {"method = 0", "method = 0, impounded_level = -5", "",
+         "case.impounded_level: counts only in methods 1, 2, 11 and 14 to 17, not in method 0"},
+        // The picture is PNG whatever the name, so a name must say so.
+        {"", "", "--png '%s/a.jpg'", "--png: the file's name must end in .png"},
+        {"", "", "--png '%s/a.PNG'", nullptr},
+        {"", "", "--window", "--window: there is no display; leave --window out to print the results"},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [from, to, options, refusal] : runs) {
+        SCOPED_TRACE(format("%s -> %s, %s", from, to, options));
+        const CString path = folder.write("a.toml", *from ? replaceAll(kWedge, from, to) : CString(kWedge));
+        const Outcome result =
+            runCommand(format("env QT_QPA_PLATFORM=offscreen '%s' '%s' %s", buildPath("bin/oruhost"), path,
+                              format(options, folder.path())));
+        if (refusal) {
+            expectRefusal(result, refusal);
+            EXPECT_FALSE(std::filesystem::exists(folder.path("a.jpg")));
+        } else {
+            ASSERT_EQ(result.status, 0) << result.errors;
+            EXPECT_NEAR(result["fs"], 843.284 / 536.656, 0.001);
+        }
     }
 }
 

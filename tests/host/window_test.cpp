@@ -36,7 +36,7 @@ class HostWindowTest : public DialogTest {
 protected:
     HostWindowTest() {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kHangMilliseconds));
     }
 
     /// Opens the menu that has the command, and clicks it.
@@ -360,7 +360,8 @@ TEST_F(HostWindowTest, EveryCommandOpensADialogOrSaysWhyNotAndThenGivesTheMenuBa
         messages.shown.clear();
         choose(QString(command.text).remove('&'));
         if (!messages.shown.empty()) continue;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && window.menuBar()->isEnabled(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return closed > 0 && window.menuBar()->isEnabled(); }, kHangMilliseconds));
     }
 }
 
@@ -430,7 +431,7 @@ TEST_F(HostWindowTest, DrawsALineAsItIsClickedAndDropsTheResultThatItOutdates) {
 
     choose("Not-pass line…");
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kHangMilliseconds));
     const CString report = window.status();
     QTest::keyClick(&window, Qt::Key_F5);  // not while the line is being edited
     EXPECT_EQ(window.status(), report);

@@ -293,13 +293,27 @@ TEST_F(Windows, MinimisingIsNotHiding) {
     EXPECT_FALSE(window->isMinimized());
 }
 
-/// Runs the application, does the action in it, and tells whether that ended the run.
+/// Runs the application, does the action in it, and tells whether that ended the run: whether the run was
+/// over before the events that the action posted, those that these posted, and so on for some generations,
+/// had all been handled. It goes by the order of the events, not by how long they take.
 bool endsTheApplication(const std::function<void()>& action) {
     constexpr int kStillRunning = 1;
+    constexpr int kGenerations = 10;
     QObject scope;
+    // A call posted now comes after every event already posted, and in a later pass of the event loop, which
+    // a run that has been told to end does not make.
+    std::function<void(int)> after = [&](int generation) {
+        QMetaObject::invokeMethod(
+            &scope,
+            [&after, generation] {
+                if (generation == kGenerations) return QApplication::exit(kStillRunning);
+                after(generation + 1);
+            },
+            Qt::QueuedConnection);
+    };
     QTimer::singleShot(0, &scope, [&] {
         action();
-        QTimer::singleShot(100, &scope, [] { QApplication::exit(kStillRunning); });
+        after(1);
     });
     return QApplication::exec() != kStillRunning;
 }

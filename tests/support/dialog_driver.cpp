@@ -109,9 +109,9 @@ void User::activate() {
     settle();
     QWidget* top = window().window();
     if (!top->isVisible() || top->isActiveWindow()) return;
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(top));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(top, kHangMilliseconds));
     top->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top, kHangMilliseconds));
 }
 
 // Doing

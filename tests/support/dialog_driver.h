@@ -29,6 +29,10 @@ inline void PrintTo(const Cell& cell, std::ostream* out) {
 
 namespace oru::test {
 
+/// How long, in milliseconds, a wait for a window or for what an event sets going may last before it counts
+/// as hung. No machine, however busy, needs a good part of it: it only keeps a hang from stopping the suite.
+constexpr int kHangMilliseconds = 300'000;
+
 enum class Key {
     Enter,
     Escape,

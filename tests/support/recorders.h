@@ -26,6 +26,8 @@ public:
         CPoint at;
         COLORREF colour;
         Font font;
+        TextAlign align;
+        int width;  ///< as GetTextExtent gives it
     };
 
     std::vector<Figure> lines, polygons, ellipses, rectangles;
@@ -40,7 +42,7 @@ public:
     void Ellipse(const CRect& bounds) override { ellipses.push_back(figure(bounds)); }
     void RoundRect(const CRect& bounds, CSize) override { rectangles.push_back(figure(bounds)); }
     void TextOut(CPoint at, std::string_view text) override {
-        texts.push_back({CString(text), at, textColour(), font()});
+        texts.push_back({CString(text), at, textColour(), font(), textAlign(), GetTextExtent(text).cx});
     }
     CSize GetTextExtent(std::string_view text) const override {
         return {static_cast<int>(cp932Length(text)) * font().height / 2, font().height};
