@@ -21,6 +21,10 @@ class SearchSettingDialog;
 
 /// Radii or depths from a minimum to a maximum (m). The last step is cut short at the maximum.
 struct SteppedRange {
+    /// A range of more steps could not be searched at a node, as a centre grid has at most
+    /// CCenterMesh::kMaxNodes nodes.
+    static constexpr double kMaxSteps = 4'000'000;
+
     double minimum = 0;
     double maximum = 0;
     double pitch = 0;
@@ -106,7 +110,8 @@ public:
     virtual CArcSetRadius* NewChild() const;
     /// Whether every value that shapes the search equals the other's.
     virtual bool IsSameMesh(const CArcSetRadius* other) const;
-    /// What, if anything, keeps the setting from being searched.
+    /// What, if anything, keeps the setting from being searched. The range is judged, and searched, with its
+    /// ends in order, as NormalizeMesh leaves them.
     virtual SettingCheck IsSettingNormal() const;
     /// Puts the start before the end on both axes and in the range.
     void NormalizeMesh();
