@@ -75,6 +75,22 @@ TEST(RadiusSequence, IsSearchedInOrderFromItsFirstRadius) {
     EXPECT_THAT(search.acceptedRadii(), ElementsAre(15, 16, 17, 18, 19));
     setting.range = {15, 1e12, 1e11};
     EXPECT_THAT(search.acceptedRadii(), ElementsAre(15));
+
+    // A circle 2 deep at the face that dips 0.2 into the level ground before the toe: the least depth is the
+    // smaller end, in either order.
+    BishopSearch level(TestSection({{0, 25}, kToe, {50, 35}, {70, 35}}, kSoil, 5));
+    const double centreY = 25 + (2 + 6 / std::sqrt(5) - 0.2) / (1 - 2 / std::sqrt(5));
+    CArcSetDepth& depth = level.use<CArcSetDepth>({24, 24, 0}, {centreY, centreY, 0});
+    const auto depths = [&](SteppedRange range) {
+        depth.range = range;
+        level.run();
+        Values found;
+        for (const CRepMeshPoint* trial : level.results()) found.push_back(trial->depth);
+        return found;
+    };
+    const Values ordered = depths({0.1, 2, 1.9});
+    EXPECT_THAT(ordered, testing::Contains(testing::DoubleNear(0.2, 1e-6)));
+    EXPECT_EQ(depths({2, 0.1, 1.9}), ordered);
 }
 
 TEST(RadiusSequence, ReachesThePassPointOrBothEndsOfTheSegment) {
