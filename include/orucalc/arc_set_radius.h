@@ -19,11 +19,12 @@ class CRepeatList;
 class CSlideDrawObj;
 class SearchSettingDialog;
 
-/// Radii or depths from a minimum to a maximum (m). The last step is cut short at the maximum.
+/// Radii or depths from a minimum to a maximum (m). The last step is cut short at the maximum. A range whose
+/// minimum lies above its maximum is searched from the smaller end.
 struct SteppedRange {
-    /// A range of more steps could not be searched at a node, as a centre grid has at most
-    /// CCenterMesh::kMaxNodes nodes.
-    static constexpr double kMaxSteps = 4'000'000;
+    /// Like the nodes of a centre grid (CCenterMesh::kMaxNodes), more steps from end to end could not be
+    /// searched.
+    static constexpr int kMaxSteps = 4'000'000;
 
     double minimum = 0;
     double maximum = 0;

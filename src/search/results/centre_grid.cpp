@@ -52,8 +52,8 @@ std::vector<Edge> edgesOf(const CShape& area) {
     return edges;
 }
 
-/// The elevations between which a point within kNoise of a straight edge can lie, a node column at x
-/// being no farther than that from the edge's ends (m); rounding is covered by a wide margin.
+/// The heights between which a node of the column at x must lie to come within kNoise of a straight edge
+/// (m), with a wide margin for rounding; every height for an arc.
 std::pair<double, double> heightsNear(const Edge& piece, double x) {
     if (piece.isArc()) return {-HUGE_VAL, HUGE_VAL};
     const CDPoint& left = piece.from.x < piece.to.x ? piece.from : piece.to;
