@@ -111,8 +111,9 @@ public:
     virtual CArcSetRadius* NewChild() const;
     /// Whether every value that shapes the search equals the other's.
     virtual bool IsSameMesh(const CArcSetRadius* other) const;
-    /// What, if anything, keeps the setting from being searched. The range is judged, and searched, with its
-    /// ends in order, as NormalizeMesh leaves them.
+    /// What, if anything, keeps the setting from being searched. The ends of the range are judged as they
+    /// stand, so a maximum of 0 or below is refused whatever the minimum; a range that passes is searched
+    /// with its ends in order, as NormalizeMesh leaves them.
     virtual SettingCheck IsSettingNormal() const;
     /// Puts the start before the end on both axes and in the range.
     void NormalizeMesh();

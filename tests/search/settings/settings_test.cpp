@@ -183,9 +183,10 @@ TEST(SettingCheck, NamesWhatIsWrong) {
         {{2, 2, 0}, SettingCheck::Range},
         {{-1, 3, 1}, SettingCheck::Range},
         {{0, 0, 1}, SettingCheck::Range},
-        // Judged in order, as searched.
+        // Searched in order, but judged as they stand: a maximum of 0 is refused whatever the minimum.
         {{19, 8, 3}, SettingCheck::Ok},
-        {{8, 0, 2}, SettingCheck::Ok},
+        {{8, 0, 2}, SettingCheck::Range},
+        {{8, 1e-9, 2}, SettingCheck::Ok},
         {{8, -1, 2}, SettingCheck::Range},
         // An end that is not a finite number, then a pitch that is not, or that is too fine to step through.
         {{10.05, INFINITY, 1}, SettingCheck::Range},
