@@ -53,16 +53,18 @@ std::vector<Edge> edgesOf(const CShape& area) {
 }
 
 /// The heights between which a node of the column at x must lie to come within kNoise of a straight edge
-/// (m), with a wide margin for rounding; every height for an arc.
+/// (m), by the edge's slope, with a margin for rounding, which far from the origin outgrows kNoise itself;
+/// every height for an arc.
 std::pair<double, double> heightsNear(const Edge& piece, double x) {
     if (piece.isArc()) return {-HUGE_VAL, HUGE_VAL};
-    const CDPoint& left = piece.from.x < piece.to.x ? piece.from : piece.to;
-    const CDPoint& right = piece.from.x < piece.to.x ? piece.to : piece.from;
-    const auto heightAt = [&](double at) {
-        return at <= left.x ? left.y : at >= right.x ? right.y : piece.lineY(at);
-    };
-    const auto [low, high] = std::minmax({heightAt(x - kNoise), heightAt(x + kNoise)});
-    return {low - kPointTolerance, high + kPointTolerance};
+    const auto [left, right] = std::minmax(piece.from.x, piece.to.x);
+    const auto [lowest, highest] = std::minmax(piece.from.y, piece.to.y);
+    const double rounding = 1e-12 * std::max({std::abs(x), std::abs(lowest), std::abs(highest)});
+    const double margin = kPointTolerance + rounding;
+    const double reach = (kNoise + rounding) * (1 + (highest - lowest) / (right - left)) + margin;
+    if (!(reach < HUGE_VAL)) return {lowest - margin, highest + margin};  // upright, or a single point
+    const double middle = piece.lineY(std::clamp(x, left, right));
+    return {std::max(lowest - margin, middle - reach), std::min(highest + margin, middle + reach)};
 }
 
 /// The inside rule of CShape::PolyRgn, column by column: a node is inside when an odd number of the edges

@@ -106,21 +106,33 @@ TEST(CentreGrid, AnAreaEnablesTheNodesThatLieInsideItOrOnItsOutline) {
     }
 
     // Each node as the point-in-outline test finds it, on grids whose nodes meet the vertices, or whose last
-    // node is drawn in to the end, and for an open line that the test closes.
-    for (const auto& [x, y] : {std::pair{GridAxis{0, 10, 1}, GridAxis{0, 10, 1}},
-                               {GridAxis{-0.5, 10.3, 0.5}, GridAxis{0, 10.25, 0.25}},
-                               {GridAxis{4, 4, 0}, GridAxis{-2, 12, 1}}}) {
-        for (const CPolygon& closed : awkwardAreas()) {
-            const CShape open(closed.points());
-            for (const CShape* area : {static_cast<const CShape*>(&closed), &open}) {
-                CCenterMesh grid = gridOf(x, y);
-                grid.set_flag_by_poly(area);
-                for (int i = 0; i < grid.columns(); ++i) {
-                    for (int j = 0; j < grid.rows(); ++j) {
-                        const CDPoint node = grid.IndexToPosition(i, j);
-                        ASSERT_EQ(grid.GetFlag(i, j), area->PolyRgn(node))
-                            << "node " << node.x << ", " << node.y << " of the area from " << area->GetAt(0).x
-                            << ", " << area->GetAt(0).y << " with " << area->GetSize() << " vertices";
+    // node is drawn in to the end, and for an open line that the test closes; also all of it moved so far
+    // from the origin that a nanometre is lost in rounding a coordinate.
+    const auto moved = [](const std::vector<CDPoint>& points, double by) {
+        std::vector<CDPoint> far;
+        for (const CDPoint& p : points) far.push_back(p.IsValidPoint() ? CDPoint{p.x + by, p.y + by} : p);
+        return far;
+    };
+    for (const double by : {0.0, 1e8}) {
+        for (auto [x, y] : {std::pair{GridAxis{0, 10, 1}, GridAxis{0, 10, 1}},
+                            {GridAxis{-0.5, 10.3, 0.5}, GridAxis{0, 10.25, 0.25}},
+                            {GridAxis{4, 4, 0}, GridAxis{-2, 12, 1}}}) {
+            x = {x.start + by, x.end + by, x.pitch};
+            y = {y.start + by, y.end + by, y.pitch};
+            for (const CPolygon& near : awkwardAreas()) {
+                const CPolygon closed(moved(near.points(), by));
+                const CShape open(closed.points());
+                for (const CShape* area : {static_cast<const CShape*>(&closed), &open}) {
+                    CCenterMesh grid = gridOf(x, y);
+                    grid.set_flag_by_poly(area);
+                    for (int i = 0; i < grid.columns(); ++i) {
+                        for (int j = 0; j < grid.rows(); ++j) {
+                            const CDPoint node = grid.IndexToPosition(i, j);
+                            ASSERT_EQ(grid.GetFlag(i, j), area->PolyRgn(node))
+                                << "node " << node.x - by << ", " << node.y - by << " moved by " << by
+                                << " of the area from " << near.GetAt(0).x << ", " << near.GetAt(0).y
+                                << " with " << area->GetSize() << " vertices";
+                        }
                     }
                 }
             }
