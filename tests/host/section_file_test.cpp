@@ -109,6 +109,9 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
          "search = { x = [0, 9, 1], y = [9, 9, 1], radius = [-1, 9, 1] }", "search.radius"},
         {"slip = { points = [[0, 0], [20, 10]] }",
          "search = { x = [0, 9, 0.01], y = [9, 20, 0.01], radius = [1, 9, 1e-5] }", "too many"},
+        // A pitch that is positive but too fine is not refused as one that is not positive.
+        {"slip = { points = [[0, 0], [20, 10]] }",
+         "search = { x = [5, 5, 1], y = [9, 9, 1], radius = [1, 500, 0.0001] }", "at most 4,000,000 steps"},
     };
     const TemporaryFolder folder;
     for (const auto& [from, to, message] : faults) {
