@@ -30,7 +30,9 @@ void requireSearchedMethodData(Section& section, const CRepeateKey& key) {
 const char* whyUnusable(const CArcSetRadius& setting) {
     switch (setting.IsSettingNormal()) {
         case SettingCheck::GridPitch: return "the grid of centres needs a positive pitch";
-        case SettingCheck::RadiusPitch: return "the radii or depths need a positive pitch";
+        case SettingCheck::RadiusPitch:
+            static_assert(SteppedRange::kMaxSteps == 4'000'000);
+            return "the radii or depths need a positive pitch, of at most 4,000,000 steps from end to end";
         case SettingCheck::SamePoints: return "the two points coincide";
         case SettingCheck::Range: return "the radii or depths need a positive range and pitch";
         default: return "unusable grid";

@@ -19,8 +19,13 @@ class CRepeatList;
 class CSlideDrawObj;
 class SearchSettingDialog;
 
-/// Radii or depths from a minimum to a maximum (m). The last step is cut short at the maximum.
+/// Radii or depths from a minimum to a maximum (m). The last step is cut short at the maximum. A range whose
+/// minimum lies above its maximum is searched from the smaller end.
 struct SteppedRange {
+    /// Like the nodes of a centre grid (CCenterMesh::kMaxNodes), more steps from end to end could not be
+    /// searched.
+    static constexpr int kMaxSteps = 4'000'000;
+
     double minimum = 0;
     double maximum = 0;
     double pitch = 0;
@@ -106,7 +111,9 @@ public:
     virtual CArcSetRadius* NewChild() const;
     /// Whether every value that shapes the search equals the other's.
     virtual bool IsSameMesh(const CArcSetRadius* other) const;
-    /// What, if anything, keeps the setting from being searched.
+    /// What, if anything, keeps the setting from being searched. The ends of the range are judged as they
+    /// stand, so a maximum of 0 or below is refused whatever the minimum; a range that passes is searched
+    /// with its ends in order, as NormalizeMesh leaves them.
     virtual SettingCheck IsSettingNormal() const;
     /// Puts the start before the end on both axes and in the range.
     void NormalizeMesh();

@@ -42,7 +42,7 @@ public:
     /// GridPitch when an axis has a length but no positive pitch, or an end that is not a finite number, or
     /// when the grid is too fine to search: its pitches give over kMaxNodes.
     SettingCheck IsSettingNormal() const;
-    /// Counts the nodes and enables them all; nothing for an unusable grid.
+    /// Counts the nodes and enables them all; an unusable grid has none.
     void reset_flag();
     /// Counts the nodes and enables those inside the area; nothing for an area of under three points.
     void set_flag_by_poly(const CShape* area);

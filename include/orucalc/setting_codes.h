@@ -34,9 +34,10 @@ enum class SettingCheck {
     Ok = 0,
     GridPitch = 2,    ///< the centre grid has an extent but no positive pitch, or is too fine to search (over
                       ///< CCenterMesh::kMaxNodes nodes), or has an end that is not a finite number
-    RadiusPitch = 3,  ///< the radius or depth pitch is not positive
+    RadiusPitch = 3,  ///< the radius or depth pitch is not positive, or not a finite number, or too fine to
+                      ///< step through its range (over SteppedRange::kMaxSteps steps)
     SamePoints = 4,   ///< the two pass points, or the ends of the pass segment, coincide
-    Range = 6,        ///< the radius or depth range holds no positive value
+    Range = 6,        ///< the radius or depth range holds no positive value, or an end is not a finite number
 };
 
 }  // namespace oru

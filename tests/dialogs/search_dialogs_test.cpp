@@ -99,6 +99,21 @@ TEST_F(SearchDialogTest, TypedCornersAreOrderedOnlyByOkWhichEnterPressesOnlyOnTh
     EXPECT_EQ(news(), accepted);
 }
 
+TEST_F(SearchDialogTest, AGridThatItsCheckRefusesHasNoNodesAfterOk) {
+    auto& setting = add<CArcSetRadius>();
+    for (const char* pitch : {"-2", "0"}) {
+        User user = open(kRadiusTemplate);
+        user.enterInCell(kCentres, {3, 1}, pitch);
+        user.click(IDOK);
+        EXPECT_EQ(setting.centres.IsSettingNormal(), SettingCheck::GridPitch) << pitch;
+        EXPECT_EQ(setting.centres.columns() + setting.centres.rows(), 0) << pitch;
+    }
+    User user = open(kRadiusTemplate);
+    user.enterInCell(kCentres, {3, 1}, "5");
+    user.click(IDOK);
+    EXPECT_EQ(setting.centres.columns() * setting.centres.rows(), 3 * 11);
+}
+
 TEST_F(SearchDialogTest, CancelRestoresTheGridButKeepsTheAreaSwitch) {
     auto& setting = add<CArcSetRadius>();
     User user = open(kRadiusTemplate);

@@ -118,6 +118,9 @@ TEST(SectionFile, AFaultIsOneLineThatNamesTheFileAndTheKey) {
         {"case = { method = 0, kh = 0.1 }\nslip = { points = [[0, 0], [20, 10]] }",
          "case = { method = 6 }\nslip = { points = [[-9, 0], [-8, -1], [-2, -1], [-1, 0]] }",
          "no fs: nothing drives the mass downhill"},
+        // A pitch that is positive but too fine is not refused as one that is not positive.
+        {"slip = { points = [[0, 0], [20, 10]] }",
+         "search = { x = [5, 5, 1], y = [9, 9, 1], radius = [1, 500, 0.0001] }", "at most 4,000,000 steps"},
     };
     const TemporaryFolder folder;
     for (const auto& [from, to, message] : faults) {

@@ -76,7 +76,9 @@ TrialScreen::TrialScreen(const SearchJob& job, const CArcSetRadius& setting)
       left_(job.strata().Left().x),
       right_(job.strata().Right().x),
       bottom_(job.strata().Bottom().y),
-      leastDepth_(setting.WhatKind2() == SettingKind::Depth ? setting.range.minimum : 0),
+      leastDepth_(setting.WhatKind2() == SettingKind::Depth
+                      ? std::min(setting.range.minimum, setting.range.maximum)
+                      : 0),
       plainGround_(runsRightward(job.ground)),
       groundIsGraph_(neverTurnsBack(job.ground)) {
     const CArcCase& arcCase = job.arcCase;

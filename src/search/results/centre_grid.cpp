@@ -1,6 +1,8 @@
 #include "orucalc/centre_grid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/geometry/view.h"
 #include "model/shapes/shape.h"
@@ -39,6 +41,75 @@ bool isTooLarge(const CCenterMesh& grid) {
     return !(nodeCount(grid.x) * nodeCount(grid.y) <= CCenterMesh::kMaxNodes);
 }
 
+/// The edges of an area as CShape::PolyRgn takes them: an open shape is closed by a chord.
+std::vector<Edge> edgesOf(const CShape& area) {
+    std::vector<Edge> edges;
+    area.forEachEdge([&](const Edge& piece, int) { edges.push_back(piece); });
+    if (const Edge closing{area.points().back(), area.points().front()};
+        !area.isClosed() && closing.isDefined()) {
+        edges.push_back(closing);
+    }
+    return edges;
+}
+
+/// The heights between which a node of the column at x must lie to come within kNoise of a straight edge
+/// (m), by the edge's slope, with a margin for rounding, which far from the origin outgrows kNoise itself;
+/// every height for an arc.
+std::pair<double, double> heightsNear(const Edge& piece, double x) {
+    if (piece.isArc()) return {-HUGE_VAL, HUGE_VAL};
+    const auto [left, right] = std::minmax(piece.from.x, piece.to.x);
+    const auto [lowest, highest] = std::minmax(piece.from.y, piece.to.y);
+    const double rounding = 1e-12 * std::max({std::abs(x), std::abs(lowest), std::abs(highest)});
+    const double margin = kPointTolerance + rounding;
+    const double reach = (kNoise + rounding) * (1 + (highest - lowest) / (right - left)) + margin;
+    if (!(reach < HUGE_VAL)) return {lowest - margin, highest + margin};  // upright, or a single point
+    const double middle = piece.lineY(std::clamp(x, left, right));
+    return {std::max(lowest - margin, middle - reach), std::min(highest + margin, middle + reach)};
+}
+
+/// The inside rule of CShape::PolyRgn, column by column: a node is inside when an odd number of the edges
+/// that span its column pass above it, or when it lies within kNoise of an edge. So each column takes one
+/// pass over the edges and one over its nodes, and the exact distance is taken only near an edge.
+class ColumnScan {
+public:
+    ColumnScan(const CShape& area, std::vector<double> rowHeights)
+        : edges_(edgesOf(area)), rows_(std::move(rowHeights)) {}
+
+    /// Whether each node of the column at x lies inside the area or on its outline.
+    template <class Mark>
+    void scan(double x, Mark mark) {
+        above_.clear();
+        onOutline_.assign(rows_.size(), false);
+        for (const Edge& piece : edges_) {
+            if (!IsRangeValue(piece.from.x, piece.to.x, x, kNoise)) continue;
+            if ((piece.from.x <= x) != (piece.to.x <= x)) above_.push_back(piece.lineY(x));
+            markOutline(piece, x);
+        }
+        std::ranges::sort(above_);
+        for (int j = 0; j < countOf(rows_); ++j) {
+            const auto crossings = above_.end() - std::ranges::upper_bound(above_, rows_[j]);
+            const bool valid = isvalids(x) && isvalids(rows_[j]);
+            mark(j, valid && (crossings % 2 == 1 || onOutline_[j]));
+        }
+    }
+
+private:
+    void markOutline(const Edge& piece, double x) {
+        const auto [low, high] = heightsNear(piece, x);
+        const auto first = std::ranges::lower_bound(rows_, low) - rows_.begin();
+        const auto end = std::ranges::upper_bound(rows_, high) - rows_.begin();
+        for (auto j = first; j < end; ++j) {
+            const CDPoint node{x, rows_[j]};
+            if (Hypot(piece.nearest(node), node) <= kNoise) onOutline_[j] = true;
+        }
+    }
+
+    std::vector<Edge> edges_;
+    std::vector<double> rows_;  // rising, as the nodes of an axis do
+    std::vector<double> above_;
+    std::vector<bool> onOutline_;
+};
+
 }  // namespace
 
 SettingCheck CCenterMesh::IsSettingNormal() const {
@@ -47,17 +118,21 @@ SettingCheck CCenterMesh::IsSettingNormal() const {
 }
 
 void CCenterMesh::reset_flag() {
-    if (IsSettingNormal() != SettingCheck::Ok) return;
-    columns_ = static_cast<int>(nodeCount(x));
-    rows_ = static_cast<int>(nodeCount(y));
+    // A grid that cannot be searched has no nodes, rather than those of the axes it had before.
+    const bool usable = IsSettingNormal() == SettingCheck::Ok;
+    columns_ = usable ? static_cast<int>(nodeCount(x)) : 0;
+    rows_ = usable ? static_cast<int>(nodeCount(y)) : 0;
     enabled_.assign(static_cast<std::size_t>(columns_) * rows_, true);
 }
 
 void CCenterMesh::set_flag_by_poly(const CShape* area) {
     if (!area || area->GetSize() <= 2) return;
     reset_flag();
-    for (int j = 0; j < rows_; ++j) {
-        for (int i = 0; i < columns_; ++i) SetFlag(i, j, area->PolyRgn(IndexToPosition(i, j)));
+    std::vector<double> heights;
+    for (int j = 0; j < rows_; ++j) heights.push_back(y.at(j));
+    ColumnScan scan(*area, std::move(heights));
+    for (int i = 0; i < columns_; ++i) {
+        scan.scan(x.at(i), [&](int j, bool inside) { SetFlag(i, j, inside); });
     }
 }
 

@@ -107,6 +107,8 @@ bool CArcSetPass2::IsSameMesh(const CArcSetRadius* other) const {
 }
 
 SettingCheck CArcSetPass2::IsSettingNormal() const {
+    if (!(range.pitch > 0)) return SettingCheck::RadiusPitch;
+    if (const SettingCheck check = checkSteps(range); check != SettingCheck::Ok) return check;
     return checkPair(firstPoint, secondPoint, range.pitch);
 }
 

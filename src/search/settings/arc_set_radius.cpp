@@ -90,8 +90,10 @@ bool CArcSetRadius::IsSameMesh(const CArcSetRadius* other) const {
 
 SettingCheck CArcSetRadius::IsSettingNormal() const {
     const bool steps = range.pitch > 0;
+    // The ends as they stand: a maximum of 0 is refused even when the minimum lies above it.
     if (!steps && range.minimum != range.maximum) return SettingCheck::RadiusPitch;
     if (!steps || range.minimum < 0 || range.maximum <= 0) return SettingCheck::Range;
+    if (const SettingCheck check = checkSteps(range); check != SettingCheck::Ok) return check;
     return centres.IsSettingNormal();
 }
 

@@ -1,6 +1,7 @@
 #include "search/settings/radius_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace oru {
 
@@ -19,8 +20,21 @@ std::vector<double> steppedValues(double start, double end, double pitch) {
     return values;
 }
 
+std::pair<double, double> orderedEnds(const SteppedRange& range) {
+    return std::minmax(range.minimum, range.maximum);
+}
+
+SettingCheck checkSteps(const SteppedRange& range) {
+    const auto [lowest, highest] = orderedEnds(range);
+    if (!std::isfinite(lowest) || !std::isfinite(highest)) return SettingCheck::Range;
+    if (!std::isfinite(range.pitch)) return SettingCheck::RadiusPitch;
+    return (highest - lowest) / range.pitch <= SteppedRange::kMaxSteps ? SettingCheck::Ok
+                                                                       : SettingCheck::RadiusPitch;
+}
+
 double seedOf(const SteppedRange& range, double offset) {
-    return range.minimum == 0 ? offset : range.minimum + offset - range.pitch;
+    const double lowest = orderedEnds(range).first;
+    return lowest == 0 ? offset : lowest + offset - range.pitch;
 }
 
 bool growRadius(double& radius, double pitch, double last) {
@@ -31,7 +45,13 @@ bool growRadius(double& radius, double pitch, double last) {
 }
 
 bool stepThrough(const SteppedRange& range, double offset, double& radius) {
-    const double last = offset + range.maximum;
+    const auto [lowest, highest] = orderedEnds(range);
+    // The seed lies a pitch below the first radius, which adding the pitch back would miss by rounding.
+    if (const double first = offset + lowest; lowest != 0 && radius < first) {
+        radius = first;
+        return true;
+    }
+    const double last = offset + highest;
     return last - radius >= kPointTolerance && growRadius(radius, range.pitch, last);
 }
 

@@ -5,6 +5,7 @@
 #include "orucalc/arc_not_line.h"
 #include "orucalc/arc_set_pass.h"
 #include "orucalc/result_grid.h"
+#include "search/engine/bishop_search.h"
 #include "support/archives.h"
 
 namespace oru::test {
@@ -27,8 +28,17 @@ TEST(RadiusSequence, StepsThroughARangeOfRadiiOrDepths) {
         SteppedRange range;
         Values radii;
     } cases[] = {
-        {{5, 8, 2}, {5, 7, 8}}, {{0, 3, 1}, {1, 2, 3}}, {{2, 2, 1}, {2}}, {{1, 2.00005, 1}, {1, 2}},
-        {{2, 2, 0}, {}},        {{1, 5, 0}, {}},        {{1, 5, -1}, {}}, {{1e18, 2e18, 1}, {}},
+        {{5, 8, 2}, {5, 7, 8}},
+        {{0, 3, 1}, {1, 2, 3}},
+        {{2, 2, 1}, {2}},
+        {{1, 2.00005, 1}, {1, 2}},
+        {{2, 2, 0}, {}},
+        {{1, 5, 0}, {}},
+        {{1, 5, -1}, {}},
+        {{1e18, 2e18, 1}, {}},
+        // In the order of the dialog's OK.
+        {{19, 8, 3}, {8, 11, 14, 17, 19}},
+        {{3, 0, 1}, {1, 2, 3}},
     };
     for (const auto& [range, radii] : cases) {
         CArcSetRadius setting;
@@ -42,6 +52,45 @@ TEST(RadiusSequence, StepsThroughARangeOfRadiiOrDepths) {
     EXPECT_THAT(radiiOf(depth, -3), ElementsAre(-2, -1));
     depth.range = {1.5, 3, 1};
     EXPECT_THAT(radiiOf(depth, 5), ElementsAre(6.5, 7.5, 8));
+}
+
+TEST(RadiusSequence, BeginsAtTheMinimumItselfWhateverThePitch) {
+    // The seed lies a pitch below; a pitch much larger than the minimum would round the way back.
+    for (const SteppedRange& range :
+         {SteppedRange{10.05, 1e12, 1e11}, {10.05, 1e20, 1e19}, {0.3, 1e9, 1e8}}) {
+        CArcSetRadius radius;
+        radius.range = range;
+        EXPECT_EQ(radiiOf(radius).front(), range.minimum) << range.pitch;
+        CArcSetDepth depth;
+        depth.range = range;
+        EXPECT_EQ(radiiOf(depth, 7).front(), range.minimum + 7) << range.pitch;
+    }
+}
+
+TEST(RadiusSequence, IsSearchedInOrderFromItsFirstRadius) {
+    // Every circle of 15 to 19 about this centre lies within the model; one of 10^11 does not.
+    BishopSearch search;
+    CArcSetRadius& setting = search.useDeepeningCircles();
+    setting.range = {19, 15, 1};
+    EXPECT_THAT(search.acceptedRadii(), ElementsAre(15, 16, 17, 18, 19));
+    setting.range = {15, 1e12, 1e11};
+    EXPECT_THAT(search.acceptedRadii(), ElementsAre(15));
+
+    // A circle 2 deep at the face that dips 0.2 into the level ground before the toe: the least depth is the
+    // smaller end, in either order.
+    BishopSearch level(TestSection({{0, 25}, kToe, {50, 35}, {70, 35}}, kSoil, 5));
+    const double centreY = 25 + (2 + 6 / std::sqrt(5) - 0.2) / (1 - 2 / std::sqrt(5));
+    CArcSetDepth& depth = level.use<CArcSetDepth>({24, 24, 0}, {centreY, centreY, 0});
+    const auto depths = [&](SteppedRange range) {
+        depth.range = range;
+        level.run();
+        Values found;
+        for (const CRepMeshPoint* trial : level.results()) found.push_back(trial->depth);
+        return found;
+    };
+    const Values ordered = depths({0.1, 2, 1.9});
+    EXPECT_THAT(ordered, testing::Contains(testing::DoubleNear(0.2, 1e-6)));
+    EXPECT_EQ(depths({2, 0.1, 1.9}), ordered);
 }
 
 TEST(RadiusSequence, ReachesThePassPointOrBothEndsOfTheSegment) {
@@ -129,14 +178,48 @@ TEST(ResultNodes, OfTwoPassPointsLieOnTheirBisector) {
 
 TEST(SettingCheck, NamesWhatIsWrong) {
     const std::pair<SteppedRange, SettingCheck> cases[] = {
-        {{0, 3, 1}, SettingCheck::Ok},    {{1, 3, 0}, SettingCheck::RadiusPitch},
-        {{2, 2, 0}, SettingCheck::Range}, {{-1, 3, 1}, SettingCheck::Range},
+        {{0, 3, 1}, SettingCheck::Ok},
+        {{1, 3, 0}, SettingCheck::RadiusPitch},
+        {{2, 2, 0}, SettingCheck::Range},
+        {{-1, 3, 1}, SettingCheck::Range},
         {{0, 0, 1}, SettingCheck::Range},
+        // Searched in order, but judged as they stand: a maximum of 0 is refused whatever the minimum.
+        {{19, 8, 3}, SettingCheck::Ok},
+        {{8, 0, 2}, SettingCheck::Range},
+        {{8, 1e-9, 2}, SettingCheck::Ok},
+        {{8, -1, 2}, SettingCheck::Range},
+        // An end that is not a finite number, then a pitch that is not, or that is too fine to step through.
+        {{10.05, INFINITY, 1}, SettingCheck::Range},
+        {{10.05, NAN, 1}, SettingCheck::Range},
+        {{NAN, 41.05, 1}, SettingCheck::Range},
+        {{10.05, INFINITY, INFINITY}, SettingCheck::Range},
+        {{10.05, 41.05, INFINITY}, SettingCheck::RadiusPitch},
+        {{10.05, 41.05, NAN}, SettingCheck::RadiusPitch},
+        {{10.05, 1e300, 0.5}, SettingCheck::RadiusPitch},
+        {{0, 4'000'001, 1}, SettingCheck::RadiusPitch},
+        {{0, 4'000'000, 1}, SettingCheck::Ok},
+        {{10.05, 1e12, 1e11}, SettingCheck::Ok},
+        {{10.05, 1e20, 1e19}, SettingCheck::Ok},
     };
     for (const auto& [range, expected] : cases) {
-        CArcSetDepth setting;
-        setting.range = range;
-        EXPECT_EQ(setting.IsSettingNormal(), expected) << range.minimum << " to " << range.maximum;
+        CArcSetRadius radius;
+        radius.range = range;
+        EXPECT_EQ(radius.IsSettingNormal(), expected)
+            << range.minimum << " to " << range.maximum << " by " << range.pitch;
+        CArcSetDepth depth;
+        depth.range = range;
+        EXPECT_EQ(depth.IsSettingNormal(), expected) << range.minimum << " to " << range.maximum;
+    }
+
+    CArcSetPass2 points;
+    points.secondPoint = {1, 0};
+    for (const auto& [range, expected] : {std::pair{SteppedRange{10.05, INFINITY, 1}, SettingCheck::Range},
+                                          {{10.05, 1e300, 0.5}, SettingCheck::RadiusPitch},
+                                          {{10.05, 41.05, INFINITY}, SettingCheck::RadiusPitch},
+                                          {{10.05, 41.05, 0}, SettingCheck::RadiusPitch},
+                                          {{10.05, 41.05, 1}, SettingCheck::Ok}}) {
+        points.range = range;
+        EXPECT_EQ(points.IsSettingNormal(), expected) << range.maximum << " by " << range.pitch;
     }
 
     CArcSetPass3 segment;
