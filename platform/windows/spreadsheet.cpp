@@ -207,8 +207,8 @@ void CSpreadSheet7::paste() {
 
     for (Cell cell = start; const CString& line : lines) {
         for (const CString& text : split(line, '\t')) {
-            if (isEditable(cell))
-                rows_[cell.row - 1][cell.column - 1].text = asEntered(cell, text).value_or("");
+            const auto entered = isEditable(cell) ? asEntered(cell, text) : std::nullopt;
+            if (entered) rows_[cell.row - 1][cell.column - 1].text = *entered;
             ++cell.column;
         }
         cell = {start.column, cell.row + 1};
@@ -228,7 +228,7 @@ std::optional<CString> CSpreadSheet7::asEntered(Cell cell, const CString& text) 
     if (kind.kind == ui::SheetColumn::Kind::Check) return text == "1" ? "1" : "0";
     const auto number = parseEnteredNumber(text);
     if (!number) return {};
-    return fixedPointText(*number, kind.decimals);
+    return fixedPointText(roundToScale(*number, std::pow(10.0, kind.decimals)), kind.decimals);
 }
 
 void CSpreadSheet7::userEntered(Cell cell, const CString& text) {
