@@ -1,5 +1,8 @@
 #include "orucalc/grid_style_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/values/unit_captions.h"
 #include "model/values/units.h"
 #include "orucalc/result_key.h"
@@ -126,7 +129,22 @@ void CRepGridStyleDlg::GetEditData() {
     gradation().levels = {first, levelBetween(first, middle), middle, levelBetween(middle, last), last};
 }
 
+bool CRepGridStyleDlg::checkEntries() {
+    // An interval that is not above zero as shown draws no contour line.
+    if (showContours_.isChecked() && !m_bNoContour) {
+        CQ_Edit& interval = display_.showsFs() ? fsInterval_ : prInterval_;
+        const Quantity quantity = display_.showsFs() ? Quantity::SafetyFactor : Quantity::RestrainingForce;
+        if (!interval.require(std::pow(10.0, -CUnitFilter::ValidDigit(quantity)), kHuge)) return false;
+    }
+    // The colours run from one end level to the other, through the middle one.
+    const double first = firstLevel_.value();
+    const double last = lastLevel_.value();
+    return !isvalids(first) || !isvalids(last) ||
+           middleLevel_.require(std::min(first, last), std::max(first, last));
+}
+
 void CRepGridStyleDlg::OnOK() {
+    if (!checkEntries()) return;
     GetEditData();
     display_.seismic = loading_.selection() == kSeismic;
     display_.showValues = showValues_.isChecked();
