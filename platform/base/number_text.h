@@ -20,7 +20,7 @@ inline double roundToScale(double value, double scale) {
     return static_cast<double>(static_cast<long long>(scaled + std::copysign(kHalf, scaled))) / scale;
 }
 
-/// The value with that many decimals, and no sign on a zero.
+/// The value with that many decimals, rounded as roundToScale() rounds, and no sign on a zero.
 CString fixedPointText(double value, int decimals);
 
 }  // namespace oru

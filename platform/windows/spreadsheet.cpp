@@ -228,7 +228,7 @@ std::optional<CString> CSpreadSheet7::asEntered(Cell cell, const CString& text) 
     if (kind.kind == ui::SheetColumn::Kind::Check) return text == "1" ? "1" : "0";
     const auto number = parseEnteredNumber(text);
     if (!number) return {};
-    return fixedPointText(roundToScale(*number, std::pow(10.0, kind.decimals)), kind.decimals);
+    return fixedPointText(*number, kind.decimals);
 }
 
 void CSpreadSheet7::userEntered(Cell cell, const CString& text) {

@@ -388,8 +388,18 @@ TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
     EXPECT_EQ(dialog.points.activeCell(), (Cell{1, 8}));
 }
 
-TEST_F(Windows, TypedNumbersRoundHalvesAwayFromZero) {
+TEST_F(Windows, NumbersTypedOrSetFromCodeRoundHalvesAwayFromZero) {
     // 1.005 and 1.0005 lie just under their halves in binary, 0.125 and 0.0625 on them.
+    for (const auto& [value, shown] : {std::pair(1.005, "1.01"), {0.125, "0.13"}, {-0.125, "-0.13"}}) {
+        dialog.level.setValue(value);
+        EXPECT_EQ(user.text(kLevel), shown) << value;
+        EXPECT_EQ(dialog.level.value(), value) << "kept as it was set";
+    }
+    for (const auto& [value, shown] :
+         {std::pair(12.3455, "12.346"), {1.0005, "1.001"}, {-0.0625, "-0.063"}}) {
+        SetText(dialog.points, 1, 1, value, 3);
+        EXPECT_EQ(user.cellText(kPoints, {1, 1}), shown) << value;
+    }
     for (const auto& [typed, value] : {std::pair("1.005", 1.01), {"0.125", 0.13}, {"-0.125", -0.13}}) {
         user.type(kLevel, typed);
         user.click(kApply);
