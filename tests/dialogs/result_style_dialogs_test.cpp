@@ -98,6 +98,13 @@ TEST_F(GridStyleDialogTest, RefusesAnIntervalThatDrawsNoLineAndLevelsOutOfOrder)
         ASSERT_TRUE(user.isOpen());
         EXPECT_EQ(user.complaint(kMiddleLevel), "1.2 以上 15 以下の数値を入力してください。");
         user.savePicture("-refused");
+        // Levels out of order are refused also when another item was shown since.
+        user.click(kItemPr);
+        user.click(IDOK);
+        ASSERT_TRUE(user.isOpen());
+        EXPECT_TRUE(user.isChecked(kItemFs));
+        EXPECT_EQ(user.text(kMiddleLevel), "1.100");
+        EXPECT_EQ(user.complaint(kMiddleLevel), "1.2 以上 15 以下の数値を入力してください。");
         user.click(IDCANCEL);
     });
     EXPECT_EQ(key, before);
