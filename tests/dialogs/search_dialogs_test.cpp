@@ -251,6 +251,7 @@ TEST_F(SearchDialogTest, APassSegmentTakesTheClicksUntilTheNextShowing) {
         user.click(IDOK);
         EXPECT_EQ(user.complaint(kRadiusPitch), "0.0001 以上の数値を入力してください。") << pitch;
     }
+    user.savePicture("-refused");
     EXPECT_TRUE(user.isOpen());
     EXPECT_EQ(setting.radiusPitch, 0.25);
     clickView({{1, 2}, {5, 6}});
