@@ -43,6 +43,7 @@ private:
     void showColours(const std::array<COLORREF, Gradation::kLevels>& colours);
     /// Takes the gradation on show into the working copy.
     void GetEditData();
+    bool checkEntries();
     Gradation& gradation() { return display_.showsFs() ? display_.fsGradation : display_.prGradation; }
 
     CRepeateKey* key_ = nullptr;

@@ -18,8 +18,6 @@ public:
 
     /// The points of all rows that have both coordinates.
     CShape points() const;
-    /// The points before the first row that lacks a coordinate.
-    CShape leadingPoints() const;
 
 private:
     CDPoint pointAt(int row) const;

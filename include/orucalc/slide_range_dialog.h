@@ -29,6 +29,7 @@ private:
     void GetDlgData();
     void SetEnable();
     bool CheckModified() const;
+    bool hasLimits() const;
 
     CSpreadSheet7 ranges_;
     CRepeateKey* key_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/base/number_text.h"
+
 namespace oru {
 
 /// Marks a value that is not set or cannot be computed; also starts a search for a maximum.
@@ -37,15 +39,6 @@ inline constexpr double kPointTolerance = 1e-4;
 inline constexpr double kLevelTolerance = 1e-5;
 /// A denominator of at most this magnitude makes the result undefined.
 inline constexpr double kDenominatorTolerance = 1e-9;
-
-/// The nearest multiple of 1 / `scale`, halves away from zero. ±9e32 passes through unchanged.
-inline double roundToScale(double value, double scale) {
-    // Just over a half, because a decimal half such as 1.0005 may lie just under it in binary.
-    constexpr double kHalf = 0.5 + 1e-7;
-    const double scaled = value * scale;
-    if (!(std::abs(scaled) < 1e15)) return value;
-    return static_cast<double>(static_cast<long long>(scaled + std::copysign(kHalf, scaled))) / scale;
-}
 
 // Each of these passes ±9e32 through; a step that is not positive leaves the value as it is.
 

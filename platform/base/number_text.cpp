@@ -25,7 +25,9 @@ std::optional<double> parseEnteredNumber(std::string_view text) {
 }
 
 CString fixedPointText(double value, int decimals) {
-    CString text = format(format("%%.%df", std::max(decimals, 0)), value);
+    decimals = std::max(decimals, 0);
+    // Rounded first, so that a half shows as the library rounds it, not as printf does its binary neighbour.
+    CString text = format(format("%%.%df", decimals), roundToScale(value, std::pow(10.0, decimals)));
     if (text.starts_with('-') && text.find_first_not_of("-0.") == text.npos) text.erase(0, 1);
     return text;
 }

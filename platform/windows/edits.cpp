@@ -58,10 +58,9 @@ bool CQ_Edit::commit() {
     double entered = kEmpty;
     if (text().find_first_not_of(' ') != CString::npos) {
         auto number = parseEnteredNumber(text());
-        if (number) number = parseEnteredNumber(fixedPointText(*number, decimals_));
+        if (number) number = asShown(*number);
         if (!number || *number < minimum_ || *number > maximum_) {
-            complaint_ = describeRange() + "数値を入力してください。";
-            refresh();
+            complainBeyond(minimum_, maximum_);
             return false;
         }
         entered = *number;
@@ -71,12 +70,32 @@ bool CQ_Edit::commit() {
     return true;
 }
 
-CString CQ_Edit::describeRange() const {
+bool CQ_Edit::offer(double value) {
+    if (value == kEmpty || (value >= minimum_ && value <= maximum_)) {
+        setValue(value);
+        return true;
+    }
+    userTyped(textOf(value, decimals_));
+    return commit();
+}
+
+bool CQ_Edit::require(double least, double most) {
+    least = std::max(least, minimum_);
+    most = std::min(most, maximum_);
+    const double shown = asShown(value_);
+    if (value_ != kEmpty && std::isfinite(value_) && shown >= least && shown <= most) return true;
+    complainBeyond(least, most);
+    setFocus();
+    return false;
+}
+
+void CQ_Edit::complainBeyond(double least, double most) {
     CString range;
-    if (minimum_ > kEmpty) range += format("%.10g 以上 ", minimum_);
-    if (maximum_ < -kEmpty) range += format("%.10g 以下 ", maximum_);
+    if (least > kEmpty) range += format("%.10g 以上 ", least);
+    if (most < -kEmpty) range += format("%.10g 以下 ", most);
     if (!range.empty()) range.replace(range.size() - 1, 1, "の");
-    return range;
+    complaint_ = range + "数値を入力してください。";
+    refresh();
 }
 
 void UpDown::userStepped(int step) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/number_text.h"
 #include "platform/windows/control.h"
 
 namespace oru {
@@ -55,6 +56,14 @@ public:
     void setMinimum(double minimum) { minimum_ = minimum; }
     void setMaximum(double maximum) { maximum_ = maximum; }
 
+    /// Offers a value as though the user had typed it: within the range it is kept exactly, beyond it it
+    /// stands refused as a typed one would. False when refused.
+    bool offer(double value);
+    /// Refuses the value unless it is a number, as shown, from `least` to `most` and within the range, with
+    /// the complaint that a typed entry beyond those bounds gets. False when refused.
+    bool require(double least, double most);
+    bool require() { return require(minimum_, maximum_); }
+
     bool commit() override;
     void revert() override { setValue(value_); }
 
@@ -65,7 +74,8 @@ public:
 
 private:
     CString shownText() const;
-    CString describeRange() const;
+    double asShown(double value) const { return roundToScale(value, std::pow(10.0, decimals_)); }
+    void complainBeyond(double least, double most);
 
     double value_ = kEmpty;
     int decimals_ = description().decimalCount;

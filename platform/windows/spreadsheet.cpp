@@ -207,8 +207,8 @@ void CSpreadSheet7::paste() {
 
     for (Cell cell = start; const CString& line : lines) {
         for (const CString& text : split(line, '\t')) {
-            if (isEditable(cell))
-                rows_[cell.row - 1][cell.column - 1].text = asEntered(cell, text).value_or("");
+            const auto entered = isEditable(cell) ? asEntered(cell, text) : std::nullopt;
+            if (entered) rows_[cell.row - 1][cell.column - 1].text = *entered;
             ++cell.column;
         }
         cell = {start.column, cell.row + 1};

@@ -89,7 +89,8 @@ public:
     // The clipboard, as lines of tab-separated cells.
     void copy() const;
     void cut();
-    void paste();  ///< from the selection's first cell; text in a number cell empties it
+    void
+    paste();  ///< from the selection's first cell; a number cell keeps its text against one that is no number
 
     // For the window system.
     enum class Key { Delete, Insert, Cut, Copy, Paste };

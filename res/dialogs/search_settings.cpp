@@ -1,5 +1,7 @@
 #include "res/dialogs/search_settings.h"
 
+#include <limits>
+
 #include "res/point_sheet.h"
 
 namespace oru::res::search_setting {
@@ -8,6 +10,8 @@ namespace {
 enum : int { kDepthPicture = 9031, kPassPointPicture = 9032, kTwoPointsPicture = 9033, kSegmentPicture = 9034, kRadiusPicture = 9035 };
 
 constexpr int kDecimals = 4;
+/// The least radius pitch that shows as more than zero; -1 stands for none, and so must not be typed.
+constexpr double kLeastPitch = 0.0001;
 
 Item clickable(const CString& what) {
     return label(what + "　（画面上でマウス入力できます）");
@@ -53,7 +57,7 @@ const DialogResource kPassPointDialog(kPassPointTemplate, centreGridDialog("中�
 const DialogResource kSegmentDialog(kSegmentTemplate, centreGridDialog("中心範囲と通過範囲", kSegmentPicture, column({
     clickable("円弧の通過範囲"),
     lengths(kSegment, {"端点1", "端点2"}, {"X", "Y"}),
-    row({label("半径の変化ピッチ"), number(kRadiusPitch).decimals(kDecimals), label("(m)")}),
+    row({label("半径の変化ピッチ"), number(kRadiusPitch).decimals(kDecimals).range(kLeastPitch, std::numeric_limits<double>::max()), label("(m)")}),
 })));
 
 const DialogResource kTwoPointsDialog(kTwoPointsTemplate, {"通過点と半径", {

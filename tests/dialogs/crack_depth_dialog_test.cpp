@@ -107,6 +107,57 @@ TEST_F(CrackDepthDialog, RankinesDepthComesFromTheChosenStratum) {
     EXPECT_EQ(crack.type, FillCrackType::UniformDepth);
 }
 
+TEST_F(CrackDepthDialog, ASubstitutedDepthPassesTheChecksOfATypedOne) {
+    // Zt = 2c/γt · tan(45° + φ/2): 200000 √3, 20/18 · tan(89.995°) = 20/18 / tan(0.005°), and -20/18 √3.
+    const std::vector<CDPoint> outline{{0, -40}, {70, -40}, {70, -30}};
+    section.stratum(outline, {.unitWeight = 0.001, .cohesion = 100, .frictionAngle = 30})
+        .stratum(outline, {.unitWeight = 18, .cohesion = 10, .frictionAngle = 89.99})
+        .stratum(outline, {.unitWeight = 18, .cohesion = -10, .frictionAngle = 30});
+    crack.type = FillCrackType::UniformDepth;
+    crack.uniformDepth = 1.5;
+    messages.answer = IDYES;
+    for (const auto& [row, shown] : {std::pair(2, "346410.162"), {3, "12732.396"}, {4, "-1.925"}}) {
+        User user = open();
+        user.clickCell(kStrata, {kNameColumn, row});
+        user.click(kSubstitute);
+        EXPECT_EQ(user.text(kDepth), shown) << row;
+        EXPECT_EQ(user.complaint(kDepth), "0 以上 9999.999 以下の数値を入力してください。") << row;
+        if (row == 2) user.savePicture("-refused");
+        user.click(IDOK);
+        ASSERT_TRUE(user.isOpen()) << row;
+        user.click(IDCANCEL);
+        EXPECT_EQ(crack.uniformDepth, 1.5) << row;
+    }
+    EXPECT_THAT(parent.received, ElementsAre(kCancelled, kCancelled, kCancelled));
+
+    User user = open();
+    user.clickCell(kStrata, {kNameColumn, 1});
+    user.click(kSubstitute);
+    EXPECT_EQ(user.complaint(kDepth), "");
+    user.click(IDOK);
+    EXPECT_NEAR(crack.uniformDepth, 20.0 / 18 * std::sqrt(3), 1e-9);
+}
+
+TEST_F(CrackDepthDialog, AUniformDepthMustBeGiven) {
+    crack.type = FillCrackType::UniformDepth;
+    User user = open();
+    user.click(IDOK);
+    ASSERT_TRUE(user.isOpen());
+    EXPECT_EQ(user.complaint(kDepth), "0 以上 9999.999 以下の数値を入力してください。");
+    EXPECT_TRUE(parent.received.empty());
+    user.click(kByLine);
+    messages.answer = IDYES;
+    user.click(IDOK);
+    EXPECT_EQ(crack.type, FillCrackType::DepthLine);
+
+    user = open();
+    user.click(kByDepth);
+    user.type(kDepth, "2.5");
+    user.click(IDOK);
+    EXPECT_EQ(crack.type, FillCrackType::UniformDepth);
+    EXPECT_EQ(crack.uniformDepth, 2.5);
+}
+
 TEST_F(CrackDepthDialog, OkWithoutAChangeKeepsALongAndExactLineAndAsksNothing) {
     for (int i = 0; i < 250; ++i) crack.depthLine.Add(i / 3.0, 5);
     const auto before = line();

@@ -84,6 +84,22 @@ TEST_F(FilterDialogTest, RefusesAFilterWithoutBoundsAndClosesOnlyByItsButtons) {
     EXPECT_TRUE(host.received.empty());
 }
 
+TEST_F(FilterDialogTest, TypedBoundsAreRoundedAsTheLibraryRoundsHalves) {
+    // Halves away from zero at three decimals, whether or not binary holds them exactly.
+    CCalcRepeatFilter dialog;
+    run(dialog, [](User& user) {
+        user.click(kFs.check);
+        user.enter(kFs.lower, "1.0005");
+        user.enter(kFs.upper, "12.3455");
+        user.click(kDepth.check);
+        user.enter(kDepth.lower, "0.0625");
+        EXPECT_EQ(user.text(kDepth.lower), "0.063");
+        user.click(IDOK);
+    });
+    EXPECT_EQ(key.filters.fs, (BoundFilter{.on = true, .lower = 1.001, .upper = 12.346}));
+    EXPECT_EQ(key.filters.depth.lower, 0.063);
+}
+
 TEST_F(FilterDialogTest, AnUntouchedOkKeepsWhatTheControlsCannotShow) {
     key.filters.perNode = ResultsPerNode::MinKy;
     key.filters.fs.upper = 1.23456789;

@@ -82,6 +82,45 @@ TEST_F(GridStyleDialogTest, StoresBothGradationsWhateverIsSwitchedMeanwhile) {
     EXPECT_TRUE(host.received.empty());
 }
 
+TEST_F(GridStyleDialogTest, RefusesAnIntervalThatDrawsNoLineAndLevelsOutOfOrder) {
+    const CRepeateKey before = key;
+    run([](User& user) {
+        for (const char* interval : {"", "0", "-0.01", "0.0004"}) {
+            user.enter(kFsInterval, interval);
+            user.click(IDOK);
+            ASSERT_TRUE(user.isOpen()) << interval;
+            EXPECT_EQ(user.complaint(kFsInterval), "0.001 以上の数値を入力してください。") << interval;
+        }
+        user.enter(kFsInterval, "0.02");
+        user.enter(kFirstLevel, "15");
+        user.enter(kMiddleLevel, "1.1");
+        user.click(IDOK);
+        ASSERT_TRUE(user.isOpen());
+        EXPECT_EQ(user.complaint(kMiddleLevel), "1.2 以上 15 以下の数値を入力してください。");
+        user.savePicture("-refused");
+        // Levels out of order are refused also when another item was shown since.
+        user.click(kItemPr);
+        user.click(IDOK);
+        ASSERT_TRUE(user.isOpen());
+        EXPECT_TRUE(user.isChecked(kItemFs));
+        EXPECT_EQ(user.text(kMiddleLevel), "1.100");
+        EXPECT_EQ(user.complaint(kMiddleLevel), "1.2 以上 15 以下の数値を入力してください。");
+        user.click(IDCANCEL);
+    });
+    EXPECT_EQ(key, before);
+
+    EXPECT_EQ(run([](User& user) {
+                  user.click(kItemPr);
+                  user.enter(kPrInterval, "0");
+                  user.click(kShowContours);  // an interval that no line uses is not checked
+                  user.enter(kFirstLevel, "2000");
+                  user.click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(key.display.prInterval, 0);
+    EXPECT_THAT(key.display.prGradation.levels, ElementsAre(2000, 1000, 0, -500, -1000));
+}
+
 TEST_F(GridStyleDialogTest, CancelForgetsEverything) {
     key.display.fsGradation.colours.fill(kPlum);
     const CRepeateKey before = key;

@@ -261,6 +261,14 @@ TEST_F(SearchDialogTest, APassSegmentTakesTheClicksUntilTheNextShowing) {
     EXPECT_EQ(news(), accepted);
 
     open(kSegmentTemplate);
+    for (const char* pitch : {"-1", "-2", "0", "0.00004"}) {
+        user.type(kRadiusPitch, pitch);
+        user.click(IDOK);
+        EXPECT_EQ(user.complaint(kRadiusPitch), "0.0001 以上の数値を入力してください。") << pitch;
+    }
+    user.savePicture("-refused");
+    EXPECT_TRUE(user.isOpen());
+    EXPECT_EQ(setting.radiusPitch, 0.25);
     clickView({{1, 2}, {5, 6}});
     EXPECT_EQ(setting.centres.x, (GridAxis{1, 5, 1}));
     user.enterInCell(kSegment, {1, 1}, "43");
@@ -336,6 +344,29 @@ TEST_F(SearchDialogTest, ThePolygonFitCopesWithoutAStartAPitchOrVertices) {
     }
 }
 
+TEST_F(SearchDialogTest, AVertexRowWithAMissingCoordinateIsLeftOutAlone) {
+    auto& setting = add<CArcSetRadius>();
+    for (const char* y2 : {"", "-1e33"}) {
+        setting.area = CPolygon({{1, 1}, {8, 1}, {8, 8}, {1, 8}});
+        setting.centres.x = setting.centres.y = kAxis;
+        User owner = open(kRadiusTemplate);
+        User user = openPolygon(owner);
+        user.enterInCell(polygon::kVertices, {2, 2}, y2);
+        user.click(IDOK);
+        EXPECT_EQ(setting.area.points(), (Points{{1, 1}, {8, 8}, {1, 8}})) << y2;
+        // Around 1 to 8 on the lattice 0, 1 ...: 0 - 1 × (trunc(-1) + 1) = 0 and 0 + 1 × (trunc(8) + 1) = 9.
+        EXPECT_EQ(setting.centres.x, (GridAxis{0, 9, 1})) << y2;
+        EXPECT_EQ(setting.centres.y, (GridAxis{0, 9, 1})) << y2;
+
+        user = openPolygon(owner);
+        user.enterInCell(polygon::kVertices, {1, 1}, "");
+        EXPECT_EQ(setting.area.points(), (Points{{8, 8}, {1, 8}})) << y2;
+        user.click(IDCANCEL);
+        EXPECT_EQ(setting.area.GetSize(), 3) << y2;
+        owner.click(IDCANCEL);
+    }
+}
+
 TEST_F(SearchDialogTest, EveryEditOfThePolygonsSheetIsLive) {
     auto& setting = add<CArcSetRadius>();
     User owner = open(kRadiusTemplate);
@@ -355,8 +386,8 @@ TEST_F(SearchDialogTest, EveryEditOfThePolygonsSheetIsLive) {
     user.focus(polygon::kVertices);
     host.received.clear();
     user.press(Key::Delete);
-    EXPECT_EQ(setting.area.GetSize(), 2);
-    EXPECT_EQ(user.cellText(polygon::kVertices, {1, 4}), "3.0000");
+    ASSERT_EQ(setting.area.GetSize(), 149);
+    EXPECT_EQ(setting.area.GetAt(2), CDPoint(3, 3));
     EXPECT_EQ(host.received, Messages{kRedrawMessage});
 
     user.click(polygon::kClear);
@@ -391,6 +422,7 @@ TEST_F(SearchDialogTest, TrackingIsStoredAndReopensAsItWasLeft) {
     EXPECT_EQ(owner.text(kTrackingCaption), "２次追跡：内側にピッチ1/2のメッシュ+外周追跡");
     owner.savePicture("-tracked");
 
+    EXPECT_EQ(edit([](User& user) { user.type(tracking::kCount, "１２"); }).perimeterGrids, 12);
     EXPECT_EQ(edit([](User& user) { user.click(tracking::kNoLimit); }).perimeterGrids, -1);
     EXPECT_EQ(edit([](User& user) { EXPECT_FALSE(user.isEnabled(tracking::kCount)); }).perimeterGrids, -1);
     EXPECT_EQ(edit([](User& user) { user.click(tracking::kPerimeter); }).perimeterGrids, 0);
@@ -402,7 +434,7 @@ TEST_F(SearchDialogTest, ARefusedTrackingCountKeepsTheDialogOpenAndWritesNothing
     User owner = open(kRadiusTemplate);
     inNextModal([](User& user) {
         user.click(tracking::kHalfPitch);
-        for (const char* count : {"", "x", "-1", "1.5", "9999999999"}) {
+        for (const char* count : {"", "x", "-1", "0", "1.5", "9999999999"}) {
             user.type(tracking::kCount, count);
             user.click(IDOK);
             ASSERT_TRUE(user.isOpen()) << count;
@@ -410,7 +442,8 @@ TEST_F(SearchDialogTest, ARefusedTrackingCountKeepsTheDialogOpenAndWritesNothing
         user.click(IDCANCEL);
     });
     owner.click(kTracking);
-    EXPECT_EQ(messages.shown.size(), 5U);
+    EXPECT_EQ(messages.shown.size(), 6U);
+    EXPECT_EQ(messages.lastText(), "1 以上の整数を入力してください。");
     EXPECT_EQ(setting.tracking, (SecondaryTracking{false, 2}));
     EXPECT_EQ(news(), Messages{});
 }

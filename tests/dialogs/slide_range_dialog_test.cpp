@@ -50,6 +50,35 @@ TEST_F(SlideRangeDialogTest, StoresOrderedLimitsOnceTheUserHasConfirmed) {
     EXPECT_EQ(key.yRange, (CoordinateRange{false, 5, 30}));
 }
 
+TEST_F(SlideRangeDialogTest, ARangeSwitchedOnNeedsALimit) {
+    const CRepeateKey before = key;
+    EXPECT_EQ(runModal(dialog,
+                       [&](User& user) {
+                           user.clickCell(kRanges, {1, 1});
+                           user.click(IDOK);
+                           EXPECT_EQ(messages.lastText(), "値を入力してください。");
+                           ASSERT_TRUE(user.isOpen());
+                           user.enterInCell(kRanges, {3, 2}, "");
+                           user.enterInCell(kRanges, {2, 2}, "");
+                           user.clickCell(kRanges, {1, 1});
+                           user.click(IDOK);
+                           EXPECT_EQ(messages.shown.size(), 2U);
+                           ASSERT_TRUE(user.isOpen());
+                           user.click(IDCANCEL);
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(key, before);
+
+    EXPECT_EQ(runModal(dialog,
+                       [](User& user) {
+                           user.clickCell(kRanges, {1, 1});
+                           user.enterInCell(kRanges, {3, 1}, "40");
+                           user.click(IDOK);
+                       }),
+              IDOK);
+    EXPECT_EQ(key.xRange, (CoordinateRange{true, kUndefined, 40}));
+}
+
 TEST_F(SlideRangeDialogTest, DeleteEmptiesCellsAndSwitchesOff) {
     key.xRange = {true, 20, 60};
     runModal(dialog, [](User& user) {

@@ -170,5 +170,22 @@ TEST_F(StrengthDialogs, ANegativeSpecifiedStrengthIsUnsetAndZeroStays) {
     EXPECT_EQ(specified[1], (SCF{.cohesion = 9999.9, .frictionAngle = 0}));
 }
 
+TEST_F(StrengthDialogs, TheSpecifiedStrengthsRoundHalvesAwayFromZeroAndTakeAnyNegative) {
+    CReserevedCFaiDlg dialog;
+    dialog.SetCF(specified.data());
+    const auto script = [](User& user) {
+        user.enter(kFirst.cohesion, "12.3455");
+        user.enter(kFirst.friction, "1.0005");
+        user.enter(kSecond.cohesion, "-1e33");
+        EXPECT_EQ(user.complaint(kSecond.cohesion), "");
+        user.enter(kSecond.friction, "0.0625");
+        user.click(IDOK);
+    };
+    EXPECT_EQ(runModal(dialog, script), IDOK);
+    dialog.GetCF(specified.data());
+    EXPECT_EQ(specified[0], (SCF{.cohesion = 12.346, .frictionAngle = 1.001, .residualCohesion = 3}));
+    EXPECT_EQ(specified[1], (SCF{.cohesion = kUndefined, .frictionAngle = 0.063}));
+}
+
 }  // namespace
 }  // namespace oru::test

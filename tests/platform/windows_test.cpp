@@ -402,6 +402,54 @@ TEST_F(Windows, ASheetCutsAndPastesBlocksAndGrows) {
     EXPECT_EQ(dialog.points.activeCell(), (Cell{1, 8}));
 }
 
+TEST_F(Windows, NumbersTypedOrSetFromCodeRoundHalvesAwayFromZero) {
+    // 1.005 and 1.0005 lie just under their halves in binary, 0.125 and 0.0625 on them.
+    for (const auto& [value, shown] : {std::pair(1.005, "1.01"), {0.125, "0.13"}, {-0.125, "-0.13"}}) {
+        dialog.level.setValue(value);
+        EXPECT_EQ(user.text(kLevel), shown) << value;
+        EXPECT_EQ(dialog.level.value(), value) << "kept as it was set";
+    }
+    for (const auto& [value, shown] :
+         {std::pair(12.3455, "12.346"), {1.0005, "1.001"}, {-0.0625, "-0.063"}}) {
+        SetText(dialog.points, 1, 1, value, 3);
+        EXPECT_EQ(user.cellText(kPoints, {1, 1}), shown) << value;
+    }
+    for (const auto& [typed, value] : {std::pair("1.005", 1.01), {"0.125", 0.13}, {"-0.125", -0.13}}) {
+        user.type(kLevel, typed);
+        user.click(kApply);
+        EXPECT_EQ(dialog.level.value(), value) << typed;
+    }
+    for (const auto& [typed, shown] :
+         {std::pair("1.0005", "1.001"), {"0.0625", "0.063"}, {"-0.0625", "-0.063"}}) {
+        user.enterInCell(kPoints, {1, 1}, typed);
+        EXPECT_EQ(dialog.points.cellText({1, 1}), shown) << typed;
+    }
+}
+
+TEST_F(Windows, APastedTextThatIsNoNumberIsRefusedWhole) {
+    for (const char* pasted : {"1,5", "0x10"}) {
+        dialog.level.setValue(5);
+        putOnClipboard(pasted);
+        user.focus(kLevel);
+        user.press(Key::Paste);
+        user.click(kApply);
+        EXPECT_EQ(dialog.level.value(), 5) << pasted;
+
+        SetText(dialog.points, 1, 1, "7");
+        user.typeInCell(kPoints, {1, 1}, "");
+        user.typeText("2");
+        user.press(Key::Paste);
+        user.press(Key::Enter);
+        EXPECT_EQ(dialog.points.cellText({1, 1}), "2.000") << pasted;
+    }
+    SetText(dialog.points, 1, 2, "7");
+    putOnClipboard("1,5\t4\n");
+    user.clickCell(kPoints, {1, 2});
+    user.press(Key::Paste);
+    EXPECT_EQ(dialog.points.cellText({1, 2}), "7");
+    EXPECT_EQ(dialog.points.cellText({2, 2}), "4.000");
+}
+
 TEST_F(Windows, MenusAndTheColourDialog) {
     const MenuResource menu(kMenu, {{{kCopy, "コピー"}, {}, {kCut, "切り取り"}}});
     int command = 0;

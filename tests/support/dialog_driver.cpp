@@ -263,6 +263,11 @@ CString User::text(int id) const {
     throw std::logic_error(format("control %d shows no text", id));
 }
 
+CString User::complaint(int id) const {
+    settle();
+    return widget(id).toolTip().toStdString();
+}
+
 CString User::cellText(int id, Cell cell) const {
     return indexOf(asTable(widget(id)), cell).data().toString().toStdString();
 }

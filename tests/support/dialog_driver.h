@@ -87,6 +87,8 @@ public:
     int templateId() const { return templateId_; }
     CString caption() const;
     CString text(int id) const;
+    /// What a numeric edit tells the user about a refused entry; empty while there is none.
+    CString complaint(int id) const;
     CString cellText(int id, Cell cell) const;
     COLORREF cellColour(int id, Cell cell) const;
     /// The ground of a sheet's headings; none when it is left to the style.

@@ -30,12 +30,6 @@ CShape PointGrid::points() const {
     return shape;
 }
 
-CShape PointGrid::leadingPoints() const {
-    CShape shape;
-    for (int row = 1; pointAt(row).IsValidPoint(); ++row) shape.Add(pointAt(row));
-    return shape;
-}
-
 CDPoint PointGrid::pointAt(int row) const {
     return {GetText(*this, kXColumn, row, kUndefined), GetText(*this, kYColumn, row, kUndefined)};
 }

@@ -104,7 +104,7 @@ void CRepeatWeakStratumDlg::OnButtonValueReturn() {
     if (!stratum) {
         showMessageBox({.text = "盛土層を選択してください。", .caption = "クラックの深さ代入"});
     } else if (const auto depth = tensionDepthOf(stratum->prop())) {
-        depth_.setValue(*depth);
+        depth_.offer(*depth);  // a depth beyond the field's range is refused as a typed one is
     }
 }
 
@@ -145,6 +145,8 @@ void CRepeatWeakStratumDlg::rebuildLine() {
 void CRepeatWeakStratumDlg::OnOK() {
     if (!editing_) return endDialog(IDCANCEL);
     const FillCrackType type = GetRdoType();
+    // A uniform depth that is not given would leave the search without a crack, and say nothing.
+    if (type == FillCrackType::UniformDepth && !depth_.require()) return;
     // Merely being shown must not round the line, and so cost the user the results.
     const CShape entered = lineSheet_.points();
     const CShape& line = entered.IsSamePoints(backupAsShown_) ? backup_.depthLine : entered;

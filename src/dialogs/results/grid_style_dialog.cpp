@@ -1,5 +1,8 @@
 #include "orucalc/grid_style_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/values/unit_captions.h"
 #include "model/values/units.h"
 #include "orucalc/result_key.h"
@@ -126,7 +129,42 @@ void CRepGridStyleDlg::GetEditData() {
     gradation().levels = {first, levelBetween(first, middle), middle, levelBetween(middle, last), last};
 }
 
+bool CRepGridStyleDlg::checkEntries() {
+    // An interval that is not above zero as shown draws no contour line.
+    if (showContours_.isChecked() && !m_bNoContour) {
+        CQ_Edit& interval = display_.showsFs() ? fsInterval_ : prInterval_;
+        const Quantity quantity = display_.showsFs() ? Quantity::SafetyFactor : Quantity::RestrainingForce;
+        if (!interval.require(std::pow(10.0, -CUnitFilter::ValidDigit(quantity)), kHuge)) return false;
+    }
+    // The colours run from one end level to the other, through the middle one.
+    const auto middleInOrder = [this] {
+        const double first = firstLevel_.value();
+        const double last = lastLevel_.value();
+        return !isvalids(first) || !isvalids(last) ||
+               middleLevel_.require(std::min(first, last), std::max(first, last));
+    };
+    if (!middleInOrder()) return false;
+    // The other item's levels were taken in unchecked when it was switched away from: show them to refuse.
+    const auto& levels = (display_.showsFs() ? display_.prGradation : display_.fsGradation).levels;
+    const double first = levels.front();
+    const double last = levels.back();
+    const double middle = levels[Gradation::kLevels / 2];
+    if (!isvalids(first) || !isvalids(last) ||
+        (middle >= std::min(first, last) && middle <= std::max(first, last)))
+        return true;
+    const auto show = [this](int item) {
+        item_.select(item);
+        item_.onClick();
+    };
+    const int shown = item_.selection();
+    show(1 - shown);
+    if (!middleInOrder()) return false;
+    show(shown);  // in order after all, as the edits show them
+    return true;
+}
+
 void CRepGridStyleDlg::OnOK() {
+    if (!checkEntries()) return;
     GetEditData();
     display_.seismic = loading_.selection() == kSeismic;
     display_.showValues = showValues_.isChecked();

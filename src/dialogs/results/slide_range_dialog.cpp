@@ -69,7 +69,22 @@ bool CCalcSetSliderangeDlg::CheckModified() const {
            differ(enteredRange(ranges_, kY, key_->yRange), key_->yRange);
 }
 
+/// A range switched on without a limit would restrict nothing.
+bool CCalcSetSliderangeDlg::hasLimits() const {
+    const auto empty = [this](Column column, Row row) {
+        return !isvalids(GetText(ranges_, column, row, kUndefined));
+    };
+    for (const Row row : {kX, kY}) {
+        if (ranges_.isChecked({kSwitch, row}) && empty(kLower, row) && empty(kUpper, row)) return false;
+    }
+    return true;
+}
+
 void CCalcSetSliderangeDlg::OnOK() {
+    if (!hasLimits()) {
+        showMessageBox({"値を入力してください。", MessageBox::Icon::None});
+        return;
+    }
     acceptIfChanged(key_ && CheckModified(), confirmation_, [this] { GetDlgData(); });
 }
 

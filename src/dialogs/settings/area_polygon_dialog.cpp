@@ -57,7 +57,8 @@ void CRepertAreaPolygonDlg::DataToCtrl() {
 }
 
 void CRepertAreaPolygonDlg::CtrlToData() {
-    if (setting_) setting_->area.CopyPoints(vertices_.leadingPoints());
+    // A row without both coordinates is left out alone; the vertices after it stay.
+    if (setting_) setting_->area.CopyPoints(vertices_.points());
 }
 
 void CRepertAreaPolygonDlg::UpdateView() {

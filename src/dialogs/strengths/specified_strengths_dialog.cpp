@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "model/values/unit_captions.h"
 #include "orucalc/strength_dialogs.h"
 
@@ -63,7 +65,8 @@ void CReserevedCFaiDlg::GetCF(SCF* strengths) const {
 void CReserevedCFaiDlg::OnInitDialog() {
     constexpr double kGreatestCohesion = 9999.9;
     for (const int i : {0, 1}) {
-        edits_[i].setFormat(kUndefined, kGreatestCohesion);  // a negative entry unsets the value
+        // A negative entry, however large, unsets the value.
+        edits_[i].setFormat(std::numeric_limits<double>::lowest(), kGreatestCohesion);
         edits_[i].show(values_[i]);
     }
 }
