@@ -8,9 +8,11 @@ namespace oru {
 std::vector<double> steppedValues(double start, double end, double pitch) {
     if (start == end) return {start};
     if (!(start < end && pitch > 0)) return {};
-    // The bound also ends the loop when the pitch is too small to change so large a value.
+    // The bound also ends the loop when the pitch is too small to change so large a value. It lies two above
+    // what the callers' checks let through (a grid's nodes, a range's steps), since it counts both ends and a
+    // last step cut short, so that no range that passes its check is left without values.
     const double mostValues = (end - start) / pitch + 2;
-    if (!(mostValues <= CCenterMesh::kMaxNodes)) return {};
+    if (!(mostValues <= std::max<double>(CCenterMesh::kMaxNodes, SteppedRange::kMaxSteps) + 2)) return {};
 
     std::vector<double> values;
     const double limit = end + pitch - kPointTolerance;

@@ -6,6 +6,7 @@
 #include "orucalc/arc_set_pass.h"
 #include "orucalc/result_grid.h"
 #include "search/engine/bishop_search.h"
+#include "search/settings/radius_steps.h"
 #include "support/archives.h"
 
 namespace oru::test {
@@ -91,6 +92,23 @@ TEST(RadiusSequence, IsSearchedInOrderFromItsFirstRadius) {
     const Values ordered = depths({0.1, 2, 1.9});
     EXPECT_THAT(ordered, testing::Contains(testing::DoubleNear(0.2, 1e-6)));
     EXPECT_EQ(depths({2, 0.1, 1.9}), ordered);
+}
+
+TEST(RadiusSequence, HoldsEveryValueOfTheFinestRangeThatPassesItsCheck) {
+    // A row of CCenterMesh::kMaxNodes centres, and the radii of a two-pass-point range of
+    // SteppedRange::kMaxSteps steps, which takes both its ends.
+    const std::vector<double> row = steppedValues(0, CCenterMesh::kMaxNodes - 1, 1);
+    ASSERT_EQ(countOf(row), CCenterMesh::kMaxNodes);
+    EXPECT_EQ(row.back(), CCenterMesh::kMaxNodes - 1);
+    const SteppedRange finest{1, 1 + SteppedRange::kMaxSteps, 1};
+    CArcSetPass2 pass;
+    pass.range = finest;
+    pass.firstPoint = {0, 0};
+    pass.secondPoint = {1, 0};
+    ASSERT_EQ(pass.IsSettingNormal(), SettingCheck::Ok);
+    const std::vector<double> radii = steppedValues(finest.minimum, finest.maximum, finest.pitch);
+    ASSERT_EQ(countOf(radii), SteppedRange::kMaxSteps + 1);
+    EXPECT_EQ(radii.back(), finest.maximum);
 }
 
 TEST(RadiusSequence, ReachesThePassPointOrBothEndsOfTheSegment) {
