@@ -106,10 +106,9 @@ private:
     }
 
     void showState() override {
-        const QColor refusedGround(255, 214, 214);
         const QString complaint = toQString(control.complaint());
         showText();
-        showGround(complaint.isEmpty() ? QColor() : refusedGround);
+        showGround(complaint.isEmpty() ? QColor() : refusedGround());
         if (!complaint.isEmpty()) {
             QToolTip::showText(view()->mapToGlobal(QPoint(0, view()->height() / 2)), complaint, view());
         } else if (!view()->toolTip().isEmpty()) {

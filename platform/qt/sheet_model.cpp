@@ -94,12 +94,16 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     const ColumnKind kind = sheet_->column(cell.column).kind;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return toQString(sheet_->cellText(cell));
-        case Qt::ToolTipRole: return kind == ColumnKind::Text ? data(index, Qt::DisplayRole) : QVariant();
+        case Qt::EditRole: return toQString(sheet_->shownText(cell));
+        case Qt::ToolTipRole:
+            if (const CString complaint = sheet_->complaint(cell); !complaint.empty())
+                return toQString(complaint);
+            return kind == ColumnKind::Text ? data(index, Qt::DisplayRole) : QVariant();
         case Qt::CheckStateRole:
             if (kind != ColumnKind::Check) return {};
             return sheet_->isChecked(cell) ? Qt::Checked : Qt::Unchecked;
-        case Qt::BackgroundRole: return toQColor(sheet_->backColour(cell));
+        case Qt::BackgroundRole:
+            return sheet_->complaint(cell).empty() ? toQColor(sheet_->backColour(cell)) : refusedGround();
         case Qt::ForegroundRole: return toQColor(sheet_->foreColour(cell));
         case kIsNumberRole: return kind == ColumnKind::Number;
         default: return {};

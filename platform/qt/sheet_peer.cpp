@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 #include <numeric>
 
 #include "platform/base/scoped.h"
@@ -34,6 +35,7 @@ public:
     void detach() { model_.setSheet(nullptr); }
     void showSheet();
     void showColours();
+    void showRefusal();
     void commitEditor();
     bool contains(const QWidget* widget) const { return widget == this || isAncestorOf(widget); }
 
@@ -68,6 +70,7 @@ private:
     CellBlock selection_;
     std::optional<COLORREF> headingColour_;
     std::optional<COLORREF> lineColour_;
+    bool showsRefusal_ = false;
     bool showing_ = false;
 };
 
@@ -113,6 +116,7 @@ void SheetView::showSheet() {
     const bool rowsChanged = model_.catchUp();
     if (rowsChanged || sheet()->activeCell() != active_ || sheet()->selection() != selection_)
         showSelection();
+    showRefusal();
 
     std::vector<CString> headings;
     for (int number = 1; number <= sheet()->columnCount(); ++number) {
@@ -140,6 +144,19 @@ void SheetView::showColours() {
         if (headings) palette.setColor(QPalette::Button, toQColor(*headings));
         corner->setPalette(palette);
     }
+}
+
+/// Tells the user at once, as a numeric edit does, rather than wait for the mouse to rest on the cell.
+void SheetView::showRefusal() {
+    const Cell refused = sheet()->refusedCell();
+    if (refused != Cell{}) {
+        const QRect area = visualRect(model_.indexOf(refused));
+        QToolTip::showText(viewport()->mapToGlobal(area.center()), toQString(sheet()->complaint(refused)),
+                           viewport(), area);
+    } else if (showsRefusal_) {
+        QToolTip::hideText();
+    }
+    showsRefusal_ = refused != Cell{};
 }
 
 // Size

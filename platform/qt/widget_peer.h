@@ -21,6 +21,11 @@ inline bool isEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+/// The ground of an edit or a cell whose entry stands refused.
+inline QColor refusedGround() {
+    return {255, 214, 214};
+}
+
 /// The width of that many half-width characters.
 int textWidth(const QWidget& widget, int characters);
 

@@ -89,12 +89,16 @@ bool CQ_Edit::require(double least, double most) {
     return false;
 }
 
-void CQ_Edit::complainBeyond(double least, double most) {
+CString CQ_Edit::complaintAbout(double least, double most) {
     CString range;
     if (least > kEmpty) range += format("%.10g 以上 ", least);
     if (most < -kEmpty) range += format("%.10g 以下 ", most);
     if (!range.empty()) range.replace(range.size() - 1, 1, "の");
-    complaint_ = range + "数値を入力してください。";
+    return range + "数値を入力してください。";
+}
+
+void CQ_Edit::complainBeyond(double least, double most) {
+    complaint_ = complaintAbout(least, most);
     refresh();
 }
 

@@ -46,6 +46,8 @@ public:
     static bool readsAs(const CString& text, double value, int decimals) {
         return text == textOf(value, decimals);
     }
+    /// What a refused entry tells the user when the bounds are `least` and `most`; ±kEmpty is no bound.
+    static CString complaintAbout(double least, double most);
 
     Event<> onEdited;  ///< when the user's entry has been committed
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/number_text.h"
 #include "platform/windows/desktop.h"
+#include "platform/windows/edits.h"
 
 namespace oru {
 namespace {
@@ -32,6 +33,7 @@ std::vector<CString> linesOf(const CString& text) {
 
 void CSpreadSheet7::setRowCount(int count) {
     rows_.resize(static_cast<std::size_t>(std::max(count, 0)), emptyRow());
+    std::erase_if(refusals_, [this](const Refusal& refusal) { return refusal.cell.row > rowCount(); });
     refresh();
 }
 
@@ -54,6 +56,7 @@ void CSpreadSheet7::insertRows(int row, int count) {
     if (row < 1 || row > rowCount() || count < 1) return;
     const int before = rowCount();
     rows_.insert(rows_.begin() + row - 1, static_cast<std::size_t>(count), emptyRow());
+    moveRefusals(row, 0, count);
     setRowCount(std::max(before, lastFilledRow()));
 }
 
@@ -61,7 +64,9 @@ void CSpreadSheet7::deleteRows(int row, int count) {
     if (row < 1 || row > rowCount() || count < 1) return;
     const int before = rowCount();
     const auto first = rows_.begin() + row - 1;
-    rows_.erase(first, first + std::min(count, before - row + 1));
+    const int deleted = std::min(count, before - row + 1);
+    rows_.erase(first, first + deleted);
+    moveRefusals(row, deleted, -deleted);
     setRowCount(before);
 }
 
@@ -103,10 +108,12 @@ CString CSpreadSheet7::cellText(Cell cell) const {
 }
 
 void CSpreadSheet7::setCellText(Cell cell, CString text) {
+    forgetRefusals({cell, cell});
     change({cell, cell}, [&](Contents& contents) { contents.text = std::move(text); });
 }
 
 void CSpreadSheet7::clear(const CellBlock& block) {
+    forgetRefusals(block);
     change(block, [](Contents& contents) {
         if (!contents.locked) contents.text.clear();
     });
@@ -117,6 +124,7 @@ bool CSpreadSheet7::isLocked(Cell cell) const {
 }
 
 void CSpreadSheet7::setLocked(const CellBlock& block, bool locked) {
+    if (locked) forgetRefusals(block);  // the user can no longer mend them
     change(block, [=](Contents& contents) { contents.locked = locked; });
 }
 
@@ -208,7 +216,10 @@ void CSpreadSheet7::paste() {
     for (Cell cell = start; const CString& line : lines) {
         for (const CString& text : split(line, '\t')) {
             const auto entered = isEditable(cell) ? asEntered(cell, text) : std::nullopt;
-            if (entered) rows_[cell.row - 1][cell.column - 1].text = *entered;
+            if (entered) {
+                rows_[cell.row - 1][cell.column - 1].text = *entered;
+                forgetRefusals({cell, cell});
+            }
             ++cell.column;
         }
         cell = {start.column, cell.row + 1};
@@ -232,13 +243,73 @@ std::optional<CString> CSpreadSheet7::asEntered(Cell cell, const CString& text) 
 }
 
 void CSpreadSheet7::userEntered(Cell cell, const CString& text) {
-    if (!isEditable(cell) || text == cellText(cell)) return;
-    const auto entered = asEntered(cell, text);
-    if (!entered || *entered == cellText(cell)) return;
+    if (!isEditable(cell)) return;
+    const auto entered = text == cellText(cell) ? text : asEntered(cell, text);
+    if (!entered) return refuse(cell, text);
+    if (refusalAt(cell)) {
+        forgetRefusals({cell, cell});
+        refresh();
+    }
+    if (*entered == cellText(cell)) return;
     setCellText(cell, *entered);
     growPast(cell.row);
     raise(onChange, cell);
 }
+
+// Refused entries
+
+const CSpreadSheet7::Refusal* CSpreadSheet7::refusalAt(Cell cell) const {
+    const auto found = std::ranges::find(refusals_, cell, &Refusal::cell);
+    return found == refusals_.end() ? nullptr : &*found;
+}
+
+CString CSpreadSheet7::shownText(Cell cell) const {
+    const Refusal* refusal = refusalAt(cell);
+    return refusal ? refusal->text : cellText(cell);
+}
+
+CString CSpreadSheet7::complaint(Cell cell) const {
+    // A sheet's number cells take any finite number.
+    return refusalAt(cell) ? CQ_Edit::complaintAbout(CQ_Edit::kEmpty, -CQ_Edit::kEmpty) : CString();
+}
+
+void CSpreadSheet7::refuse(Cell cell, const CString& text) {
+    forgetRefusals({cell, cell});
+    refusals_.push_back({cell, text});
+    refresh();
+}
+
+void CSpreadSheet7::moveRefusals(int row, int count, int shift) {
+    std::erase_if(refusals_, [=](const Refusal& refusal) {
+        return refusal.cell.row >= row && refusal.cell.row < row + count;
+    });
+    for (Refusal& refusal : refusals_) {
+        if (refusal.cell.row >= row) refusal.cell.row += shift;
+    }
+}
+
+void CSpreadSheet7::forgetRefusals(const CellBlock& block) {
+    std::erase_if(refusals_, [&](const Refusal& refusal) {
+        const Cell cell = refusal.cell;
+        return cell.column >= block.first.column && cell.column <= block.last.column &&
+               cell.row >= block.first.row && cell.row <= block.last.row;
+    });
+}
+
+bool CSpreadSheet7::commit() {
+    const Watch alive(*this);
+    Control::commit();  // the entry still in the cell's editor
+    if (!alive || refusals_.empty()) return true;
+    refresh();  // tells the user again
+    return false;
+}
+
+void CSpreadSheet7::revert() {
+    refusals_.clear();
+    refresh();
+}
+
+// The user
 
 void CSpreadSheet7::userToggled(Cell cell) {
     if (!isEditable(cell) || !beginUserAction()) return;

@@ -25,6 +25,8 @@ struct CellBlock {
 
 /// A grid of cells, each holding text; a check cell holds "1" or "0". Its template gives the columns.
 /// A cell outside the sheet reads as empty and ignores what is written to it.
+/// An entry that a number cell refuses stays on show, marked, and keeps its old text until the user mends
+/// it or code rewrites the cell; while one stands, the dialog can only be cancelled, as with a CQ_Edit.
 class CSpreadSheet7 : public Control {
 public:
     using Control::Control;
@@ -58,7 +60,7 @@ public:
     void setHeading(int column, CString heading);
 
     // Contents.
-    CString cellText(Cell cell) const;
+    CString cellText(Cell cell) const;  ///< the last text accepted, not a refused entry
     void setCellText(Cell cell, CString text);
     bool isChecked(Cell cell) const { return cellText(cell) == "1"; }
     void setChecked(Cell cell, bool checked) { setCellText(cell, checked ? "1" : "0"); }
@@ -92,9 +94,18 @@ public:
     void
     paste();  ///< from the selection's first cell; a number cell keeps its text against one that is no number
 
+    bool commit() override;  ///< false while a cell holds a refused entry
+    void revert() override;  ///< forgets the refused entries
+
     // For the window system.
     enum class Key { Delete, Insert, Cut, Copy, Paste };
     bool isEditable(Cell cell) const;
+    /// What the cell shows: a refused entry, or else its text.
+    CString shownText(Cell cell) const;
+    /// What to tell the user about a refused entry in the cell; empty while there is none.
+    CString complaint(Cell cell) const;
+    /// The first cell that holds a refused entry; none while there is none.
+    Cell refusedCell() const { return refusals_.empty() ? Cell{} : refusals_.front().cell; }
     void userEntered(Cell cell, const CString& text);
     void userToggled(Cell cell);
     void userSelected(Cell active, const CellBlock& block);
@@ -112,6 +123,10 @@ private:
         bool locked = false;
     };
     using Row = std::vector<Contents>;
+    struct Refusal {
+        Cell cell;
+        CString text;  ///< as the user entered it
+    };
 
     bool contains(Cell cell) const;
     const Contents& at(Cell cell) const;
@@ -121,6 +136,11 @@ private:
     void change(const CellBlock& block, const std::function<void(Contents&)>& action);
     std::optional<CString> asEntered(Cell cell, const CString& text) const;
     void clearEditable(const CellBlock& block);
+    const Refusal* refusalAt(Cell cell) const;
+    void refuse(Cell cell, const CString& text);
+    /// Drops the refused entries in `count` rows from `row`, and moves those below them by `shift` rows.
+    void moveRefusals(int row, int count, int shift);
+    void forgetRefusals(const CellBlock& block);
     void editByKey(const Event<>& handler, const std::function<void()>& usualAction);
 
     std::vector<ui::SheetColumn> columns_ = description().columns;
@@ -128,6 +148,7 @@ private:
     std::optional<COLORREF> lockedColour_;
     std::optional<COLORREF> headingColour_;
     std::optional<COLORREF> lineColour_;
+    std::vector<Refusal> refusals_;
     Cell active_{1, 1};
     CellBlock selection_{active_, active_};
 };

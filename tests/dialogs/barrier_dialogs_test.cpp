@@ -1,5 +1,9 @@
 // The dialogs of the pass lines, the not-pass lines and the not-pass strata.
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "model/shapes/shape_array.h"
 #include "model/shapes/stratum.h"
 #include "orucalc/arc_case.h"
@@ -9,6 +13,10 @@
 #include "res/dialogs/search_barriers.h"
 #include "res/menus.h"
 #include "support/dialog_driver.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
 
 namespace oru::test {
 namespace {
@@ -129,6 +137,81 @@ TEST_F(LineDialogTest, ATooLongNameKeepsTheDialogOpenAndWritesNothing) {
     EXPECT_TRUE(user.isOpen());
     EXPECT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(points(), three);
+}
+
+// 1e309 reads as no finite number. Each way of leaving the cell commits it.
+TEST_F(LineDialogTest, ARefusedCellKeepsItsEntryMarkedAndOkWaitsForAGoodOne) {
+    const COLORREF refusedGround = RGB(255, 214, 214);
+    const std::pair<const char*, std::function<void(User&)>> leavings[] = {
+        {"Enter", [](User& user) { user.press(Key::Enter); }},
+        {"Tab", [](User& user) { user.press(Key::Tab); }},
+        {"a click on another cell",
+         [](User& user) {
+             user.clickCell(kPoints, {2, 3});
+         }},
+        {"OK", [](User& user) { user.click(IDOK); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        User user = open();
+        user.typeInCell(kPoints, {1, 1}, "1e309");
+        leave(user);
+        EXPECT_EQ(user.cellText(kPoints, {1, 1}), "1e309") << leaving;
+        EXPECT_EQ(user.cellColour(kPoints, {1, 1}), refusedGround) << leaving;
+        EXPECT_EQ(user.cellComplaint(kPoints, {1, 1}), "数値を入力してください。") << leaving;
+        EXPECT_EQ(user.cellColour(kPoints, {2, 1}), kWhite) << leaving;
+        if (leaving == std::string_view("OK")) user.savePicture("-refused-cell");
+
+        user.click(IDOK);
+        EXPECT_TRUE(user.isOpen()) << leaving;
+        EXPECT_EQ(points(), three) << leaving;
+
+        user.enterInCell(kPoints, {1, 1}, "2");
+        EXPECT_EQ(user.cellColour(kPoints, {1, 1}), kWhite) << leaving;
+        EXPECT_EQ(user.cellComplaint(kPoints, {1, 1}), "") << leaving;
+        user.click(IDOK);
+        EXPECT_FALSE(user.isOpen()) << leaving;
+        EXPECT_EQ(points(), (Points{{2, 10}, {2, 20}, {3, 30}})) << leaving;
+        line.polyline = CShape(three);
+    }
+}
+
+TEST_F(LineDialogTest, CancelForgetsARefusedCellAndCodeThatRewritesItClearsTheMark) {
+    User user = open();
+    user.enterInCell(kPoints, {2, 1}, "1e309");
+    user.click(IDCANCEL);
+    EXPECT_FALSE(user.isOpen());
+    EXPECT_EQ(points(), three);
+
+    open();
+    EXPECT_EQ(user.cellText(kPoints, {2, 1}), "10.000");
+    EXPECT_EQ(user.cellComplaint(kPoints, {2, 1}), "");
+    user.enterInCell(kPoints, {1, 2}, "-1e309");  // and on to (2, 2), in the same row
+    clickView({5, 50});
+    EXPECT_EQ(user.cellText(kPoints, {1, 2}), "5.000");
+    EXPECT_EQ(user.cellComplaint(kPoints, {1, 2}), "");
+    user.click(IDOK);
+    EXPECT_FALSE(user.isOpen());
+    EXPECT_EQ(points(), (Points{{1, 10}, {5, 50}, {3, 30}}));
+}
+
+TEST_F(LineDialogTest, ARefusedEntryMovesWithItsRowAndGoesWithIt) {
+    User user = open();
+    user.enterInCell(kPoints, {1, 3}, "1e309");
+    user.clickCell(kPoints, {1, 1});
+    user.press(Key::Insert);
+    EXPECT_EQ(user.cellText(kPoints, {1, 4}), "1e309");
+    EXPECT_EQ(user.cellComplaint(kPoints, {1, 4}), "数値を入力してください。");
+    EXPECT_EQ(user.cellComplaint(kPoints, {1, 3}), "");
+    user.press(Key::Delete);
+    EXPECT_EQ(user.cellText(kPoints, {1, 3}), "1e309");
+    EXPECT_EQ(user.cellText(kPoints, {1, 2}), "2.000");
+
+    user.clickCell(kPoints, {2, 3});
+    user.press(Key::Delete);
+    EXPECT_EQ(user.cellComplaint(kPoints, {1, 3}), "");
+    user.click(IDOK);
+    EXPECT_FALSE(user.isOpen());
+    EXPECT_EQ(points(), (Points{{1, 10}, {2, 20}}));
 }
 
 TEST_F(DialogTest, NotPassStrataAreSwitchedOnlyByOk) {

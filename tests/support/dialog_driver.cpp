@@ -272,6 +272,10 @@ CString User::cellText(int id, Cell cell) const {
     return indexOf(asTable(widget(id)), cell).data().toString().toStdString();
 }
 
+CString User::cellComplaint(int id, Cell cell) const {
+    return indexOf(asTable(widget(id)), cell).data(Qt::ToolTipRole).toString().toStdString();
+}
+
 CString User::heading(int id, int column) const {
     const QTableView& table = asTable(widget(id));
     return table.model()->headerData(column - 1, Qt::Horizontal).toString().toStdString();

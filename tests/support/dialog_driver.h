@@ -90,6 +90,8 @@ public:
     /// What a numeric edit tells the user about a refused entry; empty while there is none.
     CString complaint(int id) const;
     CString cellText(int id, Cell cell) const;
+    /// What a sheet tells the user about a refused entry in a number cell; empty while there is none.
+    CString cellComplaint(int id, Cell cell) const;
     COLORREF cellColour(int id, Cell cell) const;
     /// The ground of a sheet's headings; none when it is left to the style.
     std::optional<COLORREF> headingColour(int id) const;
