@@ -49,13 +49,17 @@ CircleSearch::CircleSearch(Section& section) : Analysis(section) {
     takeConditionsFromCase();
 }
 
-void CircleSearch::addSetting(const SearchGrid& grid) {
+std::unique_ptr<CArcSetRadius> radiusSettingOf(const SearchGrid& grid) {
     auto setting = std::make_unique<CArcSetRadius>();
     setting->centres.x = grid.x;
     setting->centres.y = grid.y;
     setting->centres.reset_flag();
     setting->range = {grid.radius.start, grid.radius.end, grid.radius.pitch};
-    settings_.GetRepeatArray(SettingType::Search)->push_back(setting.release());
+    return setting;
+}
+
+void CircleSearch::addSetting(const SearchGrid& grid) {
+    settings_.GetRepeatArray(SettingType::Search)->push_back(radiusSettingOf(grid).release());
 
     arcCase_.Init(&settings_);
     arcCase_.SetActive(SettingType::Search, 0, true);

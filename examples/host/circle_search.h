@@ -7,6 +7,9 @@
 
 namespace oru::host {
 
+/// The radius setting that searches a section's grid of centres and radii.
+std::unique_ptr<CArcSetRadius> radiusSettingOf(const SearchGrid& grid);
+
 /// The search for the governing circle of a section's grid.
 class CircleSearch : public Analysis {
 public:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "examples/host/circle_search.h"
 #include "examples/host/cut_plan.h"
 #include "model/cases/scoped_shape.h"
 #include "model/shapes/load.h"
@@ -210,11 +211,8 @@ std::vector<CSlideDrawObj> cutParts(const Section& section, const CDPoint& centr
 /// first, so that a search that is too fine is refused at once. A circle counts only up to the radius at
 /// which its whole arc over the strata lies below their bottom, where no part of it is cut.
 void requireCuttableSearch(Section& section, const SearchGrid& grid) {
-    CArcSetRadius setting;
-    setting.centres.x = grid.x;
-    setting.centres.y = grid.y;
-    setting.centres.reset_flag();
-    setting.range = {grid.radius.start, grid.radius.end, grid.radius.pitch};
+    const std::unique_ptr<CArcSetRadius> searched = radiusSettingOf(grid);
+    const CArcSetRadius& setting = *searched;
     if (setting.IsSettingNormal() != SettingCheck::Ok) return;  // the search refuses it itself
 
     const CShapeArray& strata = *section.ground().GetPolyArray();
