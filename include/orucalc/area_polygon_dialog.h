@@ -24,6 +24,8 @@ public:
     void DataToCtrl();
     /// Rebuilds the polygon from the rows before the first incomplete one.
     void CtrlToData();
+    /// Takes what is still being typed; false, with the sheet focused, while it holds a refused entry.
+    bool commitVertices();
 
     void OnOK() override;
     void OnCancel() override;

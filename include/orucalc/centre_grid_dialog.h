@@ -71,6 +71,12 @@ public:
         sendToMainWindow(kRedrawMessage);
     }
 
+    /// Waits, as the polygon dialog's own OK does, while that dialog holds an entry that it refuses.
+    void OnOK() final {
+        if (IsInputPolyNow() && !panel_.polygonDialog().commitVertices()) return;
+        Base::OnOK();
+    }
+
     /// Also cancels an open polygon dialog.
     void OnCancel() final {
         const CWnd::Watch alive(*this);

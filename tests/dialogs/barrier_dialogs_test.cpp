@@ -14,10 +14,6 @@
 #include "res/menus.h"
 #include "support/dialog_driver.h"
 
-#include <functional>
-#include <string_view>
-#include <utility>
-
 namespace oru::test {
 namespace {
 

@@ -367,6 +367,28 @@ TEST_F(SearchDialogTest, AVertexRowWithAMissingCoordinateIsLeftOutAlone) {
     }
 }
 
+// The owner's OK takes the polygon as it stands; it must not pass over an entry that the polygon refuses.
+TEST_F(SearchDialogTest, TheOwnersOkWaitsForAGoodEntryInThePolygon) {
+    auto& setting = add<CArcSetRadius>();
+    const Points square{{1, 1}, {8, 1}, {8, 8}, {1, 8}};
+    for (const bool left : {true, false}) {
+        setting.area = CPolygon(square);
+        User owner = open(kRadiusTemplate);
+        User user = openPolygon(owner);
+        user.typeInCell(polygon::kVertices, {2, 2}, "1e309");
+        if (left) user.press(Key::Enter);
+        owner.click(IDOK);
+        EXPECT_TRUE(owner.isOpen() && user.isOpen()) << left;
+        EXPECT_EQ(user.cellComplaint(polygon::kVertices, {2, 2}), "数値を入力してください。") << left;
+        EXPECT_EQ(setting.area.points(), square) << left;
+
+        user.enterInCell(polygon::kVertices, {2, 2}, "2");
+        owner.click(IDOK);
+        EXPECT_FALSE(owner.isOpen() || user.isOpen()) << left;
+        EXPECT_EQ(setting.area.points(), (Points{{1, 1}, {8, 2}, {8, 8}, {1, 8}})) << left;
+    }
+}
+
 TEST_F(SearchDialogTest, EveryEditOfThePolygonsSheetIsLive) {
     auto& setting = add<CArcSetRadius>();
     User owner = open(kRadiusTemplate);

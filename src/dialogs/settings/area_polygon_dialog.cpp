@@ -61,6 +61,12 @@ void CRepertAreaPolygonDlg::CtrlToData() {
     if (setting_) setting_->area.CopyPoints(vertices_.points());
 }
 
+bool CRepertAreaPolygonDlg::commitVertices() {
+    if (vertices_.commit()) return true;
+    vertices_.setFocus();
+    return false;
+}
+
 void CRepertAreaPolygonDlg::UpdateView() {
     sendToMainWindow(kRedrawMessage);
 }
