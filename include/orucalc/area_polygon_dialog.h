@@ -22,7 +22,7 @@ public:
     void SetPolyVertex(CDPoint vertex);
     /// Lists the polygon's vertices.
     void DataToCtrl();
-    /// Rebuilds the polygon from the rows before the first incomplete one.
+    /// Rebuilds the polygon from the rows that hold both coordinates; an incomplete row is left out alone.
     void CtrlToData();
     /// Takes what is still being typed; false, with the sheet focused, while it holds a refused entry.
     bool commitVertices();
